@@ -1,8 +1,6 @@
 #include "engine/pipeline.h"
 
 #include <algorithm>
-#include <fstream>
-#include <string_view>
 
 #include "app/job_state.h"
 #include "app/settings.h"
@@ -12,6 +10,7 @@
 #include "engine/decoder.h"
 #include "engine/frame.h"
 #include "engine/geometry.h"
+#include "engine/image_pack.h"
 #include "engine/naming.h"
 #include "engine/safe_save.h"
 #include "engine/tone.h"
@@ -24,22 +23,6 @@ namespace {
 constexpr int kFileSettleMilliseconds = 30;
 constexpr int kHighestIndex = 6;
 
-// FreeImage's PhotoCD reader checks nothing: given any file it returns a
-// picture of whatever bytes lie where the base image would be. So it is
-// only handed files that carry the image pack signature and are long enough
-// to hold the 768 x 512 base image.
-bool LooksLikePhotoCd(const std::string& path) {
-  constexpr long kSignatureOffset = 2048;
-  constexpr std::string_view kSignature = "PCD_IPI";
-  constexpr int64_t kBaseImageEnd = 0x30000 + 768 * 512 * 3 / 2;
-  if (FileSize(path) < kBaseImageEnd) return false;
-  std::ifstream file(path, std::ios::binary);
-  char signature[kSignature.size()] = {};
-  file.seekg(kSignatureOffset);
-  file.read(signature, sizeof signature);
-  return file && std::string_view(signature, sizeof signature) == kSignature;
-}
-
 }  // namespace
 
 Bitmap LoadDecoded(const std::string& input, const std::string& intermediate) {
@@ -48,7 +31,9 @@ Bitmap LoadDecoded(const std::string& input, const std::string& intermediate) {
     // takes; the PhotoCD reader may still read the input itself.
     if (Bitmap decoded = LoadBitmapFile(FIF_TARGA, intermediate)) return decoded;
   }
-  if (!LooksLikePhotoCd(input)) return nullptr;
+  // FreeImage's PhotoCD reader checks nothing: given any file it returns a
+  // picture of whatever bytes lie where the base image would be.
+  if (!ReadImagePackHeader(input)) return nullptr;
   return Bitmap(FreeImage_Load(FIF_PCD, input.c_str(), 0));
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// What a PhotoCD image pack says about itself in its header: whether it is
+// one, which resolutions it holds and how the picture is to be turned.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The resolution levels an image pack can hold above its Base part.
+enum class PackLevel : uint8_t { Base = 0, Base4 = 1, Base16 = 2 };
+
+struct ImagePackHeader {
+  PackLevel highestLevel = PackLevel::Base;
+  // Quarter turns as recorded (0 none, 1 one way, 2 half, 3 the other way).
+  uint8_t rotation = 0;
+  // The pack has an extension holding 64Base.
+  bool hasExtension = false;
+};
+
+// Where the parts of an image pack begin, and the Base picture's size.
+inline constexpr int64_t kImagePackSignatureOffset = 2048;
+inline constexpr int64_t kImagePackAttributesOffset = 2048 + 1538;  // 0xE02
+inline constexpr int64_t kBaseImageOffset = 0x30000;
+inline constexpr unsigned kBaseWidth = 768, kBaseHeight = 512;
+// Luma at full size, both chroma planes at half size each way.
+inline constexpr int64_t kBaseImageEnd = kBaseImageOffset + int64_t(kBaseWidth) * kBaseHeight * 3 / 2;
+// A file no longer than this has no room for anything above Base.
+inline constexpr int64_t kLargestBaseOnlyFile = 788480;
+
+// The header of a file that carries the "PCD_IPI" signature and is long
+// enough to hold the Base picture; nothing for any other file.
+std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path);
+// The same from the file's first bytes (at least up to the attributes) and
+// its size; for readers that have the bytes already.
+std::optional<ImagePackHeader> ParseImagePackHeader(const uint8_t* bytes, size_t length, int64_t fileSize);
+// The decoder's resolution index of a level: Base 3, 4Base 4, 16Base 5.
+int DecoderIndexOf(PackLevel level);
