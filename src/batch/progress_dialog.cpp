@@ -8,6 +8,7 @@
 
 #include "batch/progress.h"
 #include "batch/run_texts.h"
+#include "batch/run_work_folder.h"
 #include "batch/worker.h"
 #include "i18n/format_text.h"
 #include "i18n/text_table.h"
@@ -149,6 +150,8 @@ int ProgressDialog::Run() {
   if (owner_) owner_->setEnabled(false);
   show();
   activateWindow();
+  // The window's run has its own private folder, like a console run.
+  const RunWorkFolder workFolder;
   run_.Start();
   QEventLoop loop;
   QTimer timer;

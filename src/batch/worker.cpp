@@ -18,6 +18,7 @@
 namespace {
 
 std::atomic<bool> g_finished{true};
+bool g_consoleNotices = false;
 std::mutex g_holdMutex;
 std::condition_variable g_holdChanged;
 bool g_held = false;
@@ -45,7 +46,8 @@ void ApplyFileTimestamp(const std::string& output, const std::string& input) {
 }  // namespace
 
 int ConversionWorker() {
-  const bool debug = g_job.ConsoleInputGiven && g_job.RunMarker == "DEBUG";
+  const bool console = g_job.ConsoleInputGiven;
+  const bool debug = console && g_job.RunMarker == "DEBUG";
   int32_t started = 0, converted = 0;
   int64_t duration = 0;
 
@@ -66,11 +68,14 @@ int ConversionWorker() {
       ConsoleWriteLine("File Format: " + IdentifyFileType(path));
     }
     const int64_t begin = MillisecondClock();
-    if (!ConvertFile()) {
+    const ConversionResult result = ConvertFile();
+    if (!result) {
       duration = 0;
+      if (console && !result.problem.empty()) ConsoleWriteLine("Error: " + result.problem);
       if (debug) ConsoleWriteLine("[ERROR] Unable to convert the file!");
       continue;
     }
+    if (g_consoleNotices && !result.notice.empty()) ConsoleWriteLine("Warning: " + result.notice);
     if (debug) ConsoleWriteLine("[OK] Saving As: " + g_job.OutputPath);
     ++converted;
     duration = std::max(MillisecondClock() - begin, kMinimumFileDuration);
@@ -87,8 +92,9 @@ int ConversionWorker() {
   return 0;
 }
 
-void WorkerRun::Start() {
+void WorkerRun::Start(bool consoleNotices) {
   Wait();
+  g_consoleNotices = consoleNotices && g_job.ConsoleInputGiven;
   {
     std::lock_guard lock(ProgressLock);
     g_progress.CurrentIndex = 0;

@@ -16,8 +16,10 @@ class WorkerRun {
   ~WorkerRun() { Wait(); }
 
   // Resets CurrentIndex, CurrentFile, LastDuration and ConvertedCount, sets
-  // KeepRunning and starts the thread.
-  void Start();
+  // KeepRunning and starts the thread. In a console run the reasons a file
+  // was not converted are printed as errors, and with consoleNotices the
+  // notes on converted files too.
+  void Start(bool consoleNotices = false);
   // True once the worker has written ConvertedCount and is ending.
   bool Finished() const;
   void Wait();

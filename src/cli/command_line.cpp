@@ -9,6 +9,7 @@
 #include "cli/setting_options.h"
 #include "i18n/text_table.h"
 #include "platform/console.h"
+#include "platform/end_on_signal.h"
 #include "app/product.h"
 #include "themes/theme_packages.h"
 
@@ -152,7 +153,8 @@ std::optional<int> ParseCommandLine(const ArgumentList& arguments, const Auxilia
       if (line.pause) ConsoleReadKey();
       status = kExitError;
       break;
-    case CommandAction::ConsoleRun:
+    case CommandAction::ConsoleRun: {
+      const EndOnSignal endOnSignal;
       if (!line.quiet) PrintBanner();
       status = RunConsole(line.quiet);
       if (line.pause) {
@@ -160,6 +162,7 @@ std::optional<int> ParseCommandLine(const ArgumentList& arguments, const Auxilia
         ConsoleReadKey();
       }
       break;
+    }
     case CommandAction::Windowed:
     case CommandAction::UninstallFeedback:
     case CommandAction::ScreenshotMode:

@@ -11,6 +11,7 @@
 #include "app/settings.h"
 #include "batch/input_set.h"
 #include "batch/progress.h"
+#include "batch/run_work_folder.h"
 #include "batch/worker.h"
 #include "cli/command_line.h"
 #include "engine/picture_layer.h"
@@ -180,21 +181,6 @@ void ConsoleRun::DebugAdvanced() {
   DebugSettings("Advanced", {"Keep Subfolders"});
 }
 
-// Intermediate decoder files go to a private folder of the run, never to
-// the user's working folder.
-class RunWorkFolder {
- public:
-  RunWorkFolder() : folder_(MakeTemporaryFolder("velmora-")) { g_settings.App.WorkFolder = folder_; }
-  ~RunWorkFolder() {
-    if (!folder_.empty()) RemoveFolderTree(folder_);
-    g_settings.App.WorkFolder.clear();
-  }
-  bool Created() const { return !folder_.empty(); }
-
- private:
-  std::string folder_;
-};
-
 int ConsoleRun::Convert() {
   PrepareSaveParameters();
   Status(GetText("General", "Importing"));
@@ -211,7 +197,7 @@ int ConsoleRun::Convert() {
     RunWorkFolder workFolder;
     if (workFolder.Created()) {
       WorkerRun run;
-      run.Start();
+      run.Start(!quiet_);
       run.Wait();
       std::lock_guard lock(ProgressLock);
       converted = g_progress.ConvertedCount;

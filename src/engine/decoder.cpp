@@ -1,11 +1,33 @@
 #include "engine/decoder.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/run_files.h"
 
 namespace {
+
 // ImageMagick has no 64Base decoder: asked for index 6 it only enlarges 16Base.
 constexpr int kImageMagickHighestIndex = 5;
+
+int64_t FreeBytes(const std::string& folder) {
+  struct statvfs info {};
+  if (statvfs(folder.c_str(), &info) != 0) return -1;
+  return int64_t(info.f_bavail) * int64_t(info.f_frsize);
+}
+
+// Bytes of an uncompressed 24-bit TGA at a resolution index (0 is Base).
+int64_t IntermediateBytes(int index) {
+  const int64_t baseShift = index == 0 ? 0 : index - 3;
+  const int64_t pixels = baseShift >= 0 ? (int64_t(768 * 512) << (2 * baseShift)) : (int64_t(768 * 512) >> (-2 * baseShift));
+  return pixels * 3 + 18;
+}
+
 }  // namespace
 
 DecoderProgram FindDecoder() {
@@ -15,23 +37,75 @@ DecoderProgram FindDecoder() {
   return {DecoderKind::Missing, ""};
 }
 
-std::vector<std::string> DecoderArguments(const DecoderProgram& decoder, const std::string& input,
-                                          int index, const std::string& intermediate) {
-  std::vector<std::string> arguments = {"-quiet", "-colorspace", "sRGB",
-                                        AbsolutePath(input) + "[" + std::to_string(index) + "]"};
-  // ImageMagick 6 writes top-row-first TGA data under a bottom-left header
-  // unless told the orientation, and FreeImage then reads it upside down.
-  if (decoder.kind == DecoderKind::ImageMagick) arguments.insert(arguments.end(), {"-orient", "TopLeft"});
-  arguments.push_back(intermediate);
-  return arguments;
+DecoderHandOff::DecoderHandOff(const std::string& input, const std::string& workFolder)
+    : decoder_(FindDecoder()), input_(input), workFolder_(workFolder.empty() ? CurrentFolder() : workFolder) {
+  if (decoder_.kind != DecoderKind::ImageMagick) {
+    // The input path made absolute, so it can never be read as a coder
+    // prefix or a pipe.
+    source_ = AbsolutePath(input);
+    intermediate_ = workFolder + NameWithoutExtension(input) + ".tga";
+    return;
+  }
+  folder_ = MakeRunFolder(workFolder_);
+  if (folder_.empty()) return;
+  source_ = folder_ + "in.pcd";
+  intermediate_ = folder_ + "out.tga";
+  if (symlink(AbsolutePath(input).c_str(), source_.c_str()) != 0) source_.clear();
 }
 
-void RunDecoder(const std::string& input, int index, const std::string& intermediate) {
-  const DecoderProgram decoder = FindDecoder();
-  if (decoder.kind == DecoderKind::Missing) return;
-  if (decoder.kind == DecoderKind::ImageMagick && index > kImageMagickHighestIndex) return;
-  const int status = RunProgramAndWait(decoder.name, DecoderArguments(decoder, input, index, intermediate));
+DecoderHandOff::~DecoderHandOff() {
+  if (folder_.empty()) RemoveIntermediate();
+  else RemoveRunFolder(folder_);
+}
+
+std::vector<std::string> DecoderHandOff::Arguments(int index) const {
+  const std::string resolution = "[" + std::to_string(index) + "]";
+  if (decoder_.kind != DecoderKind::ImageMagick)
+    return {"-quiet", "-colorspace", "sRGB", source_ + resolution, intermediate_};
+  // ImageMagick 6 writes top-row-first TGA data under a bottom-left header
+  // unless told the orientation, and FreeImage then reads it upside down.
+  return {"-quiet", "-colorspace", "sRGB", "pcd:" + source_ + resolution, "-orient", "TopLeft", "tga:" + intermediate_};
+}
+
+void DecoderHandOff::RemoveIntermediate() const {
+  if (!intermediate_.empty() && PathExists(intermediate_)) DeleteFile(intermediate_);
+}
+
+DecodeRun DecoderHandOff::Run(int index) const {
+  RemoveIntermediate();
+  if (decoder_.kind == DecoderKind::Missing) return {};
+  if (source_.empty()) return {false, "No private folder for the decoder can be made in " + workFolder_};
+  if (decoder_.kind == DecoderKind::UserSupplied) {
+    RunProgramAndWait(decoder_.name, Arguments(index));
+    return {PathExists(intermediate_), ""};
+  }
+  if (index > kImageMagickHighestIndex) return {};
+  // Anything ImageMagick keeps on disk while it works stays in our folder.
+  const ProgramEnd end = RunProgramAndWait(decoder_.name, Arguments(index), {"MAGICK_TEMPORARY_PATH=" + folder_});
+  if (end.Succeeded()) return {PathExists(intermediate_), ""};
+  DecodeRun run{false, Fault(index, end)};
   // ImageMagick still writes an enlarged picture when the file lacks the
   // resolution, and reports it only by its status.
-  if (decoder.kind == DecoderKind::ImageMagick && status != 0) DeleteFile(intermediate);
+  RemoveIntermediate();
+  return run;
+}
+
+std::string DecoderHandOff::Fault(int index, const ProgramEnd& end) const {
+  const std::string name = FilePart(input_);
+  switch (end.kind) {
+    case ProgramEnd::NotStarted:
+      return "The decoder " + decoder_.name + " could not be started for " + name;
+    case ProgramEnd::Signalled:
+      return "The decoder " + decoder_.name + " was ended by signal " + std::to_string(end.code) + " (" +
+             strsignal(end.code) + ") while decoding " + name;
+    case ProgramEnd::Exited:
+      break;
+  }
+  // A failed write leaves the disk full behind it; a missing resolution
+  // leaves room.
+  const int64_t written = std::max<int64_t>(FileSize(intermediate_), 0);
+  const int64_t free = FreeBytes(folder_);
+  if (free >= 0 && written + free < IntermediateBytes(index))
+    return "No space left in " + folder_ + " for the decoded picture of " + name;
+  return "";
 }

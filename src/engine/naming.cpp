@@ -83,9 +83,22 @@ std::string BuildFileName() {
   return name;
 }
 
-std::string BuildOutputPath() {
+std::string OutputPathOf(const std::string& fileName) {
   const std::string subfolder = g_settings.Advanced.KeepSubfolders ? g_job.CurrentSubfolder : "";
-  return g_job.OutputFolder + subfolder + BuildFileName();
+  return g_job.OutputFolder + subfolder + fileName;
+}
+
+std::string BuildOutputPath() { return OutputPathOf(BuildFileName()); }
+
+bool StaysInFolder(const std::string& fileName) {
+  if (fileName.starts_with('/')) return false;
+  size_t start = 0;
+  while (true) {
+    const size_t slash = fileName.find('/', start);
+    if (fileName.substr(start, slash == std::string::npos ? slash : slash - start) == "..") return false;
+    if (slash == std::string::npos) return true;
+    start = slash + 1;
+  }
 }
 
 std::string ExpandWatermarkText() {

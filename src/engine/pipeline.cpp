@@ -1,6 +1,7 @@
 #include "engine/pipeline.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/job_state.h"
 #include "app/settings.h"
@@ -25,11 +26,15 @@ constexpr int kHighestIndex = 6;
 
 }  // namespace
 
-Bitmap LoadDecoded(const std::string& input, const std::string& intermediate) {
+Bitmap LoadDecoded(const std::string& input, const std::string& intermediate, bool* fromIntermediate) {
+  if (fromIntermediate) *fromIntermediate = false;
   if (FileSize(intermediate) > 0) {
     // A decoder that crashed or wrote garbage leaves a file no reader
     // takes; the PhotoCD reader may still read the input itself.
-    if (Bitmap decoded = LoadBitmapFile(FIF_TARGA, intermediate)) return decoded;
+    if (Bitmap decoded = LoadBitmapFile(FIF_TARGA, intermediate)) {
+      if (fromIntermediate) *fromIntermediate = true;
+      return decoded;
+    }
   }
   // FreeImage's PhotoCD reader checks nothing: given any file it returns a
   // picture of whatever bytes lie where the base image would be.
@@ -39,16 +44,41 @@ Bitmap LoadDecoded(const std::string& input, const std::string& intermediate) {
 
 namespace {
 
-void DeleteIfPresent(const std::string& path) {
-  if (PathExists(path)) DeleteFile(path);
+struct Decoded {
+  DecodeRun run;
+  int index = -1;  // the resolution index that produced the intermediate file
+};
+
+// The highest resolution index worth asking for: what the image pack's
+// header records, or every index for a file without one.
+int HighestIndex(const std::optional<ImagePackHeader>& header, const DecoderHandOff& handOff) {
+  if (!header) return kHighestIndex;
+  const bool extension = header->hasExtension && handOff.Decoder().kind == DecoderKind::UserSupplied;
+  return DecoderIndexOf(header->highestLevel) + (extension ? 1 : 0);
 }
 
-// Tries falling resolution indices until the decoder leaves a file behind.
-void DecodeWithFallingIndex(const std::string& input, const std::string& intermediate) {
-  for (int index = kHighestIndex; !PathExists(intermediate) && index >= 0; --index) {
-    RunDecoder(input, index, intermediate);
-    SleepMilliseconds(kFileSettleMilliseconds);
+// Tries falling resolution indices until the decoder leaves a file behind,
+// or fails for a reason that is not the file's.
+Decoded DecodeWithFallingIndex(const DecoderHandOff& handOff, int highest) {
+  for (int index = highest; index >= 0; --index) {
+    const DecodeRun run = handOff.Run(index);
+    if (handOff.NeedsSettleWaits()) SleepMilliseconds(kFileSettleMilliseconds);
+    if (run.produced || !run.fault.empty()) return {run, index};
   }
+  return {};
+}
+
+std::string SizeText(unsigned width, unsigned height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// The one-line note for a file that decoded below what its header records.
+std::string LowerLevelNotice(const std::string& input, int promisedIndex, int decodedIndex, const Bitmap& bitmap) {
+  const int fromIndex = decodedIndex < 0 ? DecoderIndexOf(PackLevel::Base) : decodedIndex;
+  if (promisedIndex <= fromIndex) return "";
+  const unsigned scale = 1u << (promisedIndex - DecoderIndexOf(PackLevel::Base));
+  return FilePart(input) + ": its " + SizeText(kBaseWidth * scale, kBaseHeight * scale) +
+         " picture is damaged; converted at " + SizeText(WidthOf(bitmap), HeightOf(bitmap));
 }
 
 Bitmap ApplySteps(Bitmap bitmap) {
@@ -76,10 +106,6 @@ bool SaveOutput(const Bitmap& bitmap) {
 
 }  // namespace
 
-std::string IntermediatePath(const std::string& input) {
-  return g_settings.App.WorkFolder + NameWithoutExtension(input) + ".tga";
-}
-
 int ReloadIndex(unsigned width, unsigned height) {
   const unsigned longer = std::max(width, height), shorter = std::min(width, height);
   if (shorter == 0) return 0;
@@ -93,29 +119,35 @@ int ReloadIndex(unsigned width, unsigned height) {
   }
 }
 
-bool ConvertFile() {
+ConversionResult ConvertFile() {
   const std::string input = g_job.CurrentInput;
-  const std::string intermediate = IntermediatePath(input);
-  DeleteIfPresent(intermediate);
-  DecodeWithFallingIndex(input, intermediate);
+  const DecoderHandOff handOff(input, g_settings.App.WorkFolder);
+  const std::optional<ImagePackHeader> header = ReadImagePackHeader(input);
+  const Decoded decoded = DecodeWithFallingIndex(handOff, HighestIndex(header, handOff));
+  if (!decoded.run.fault.empty()) return {false, decoded.run.fault, ""};
 
-  Bitmap bitmap = LoadDecoded(input, intermediate);
+  bool fromIntermediate = false;
+  Bitmap bitmap = LoadDecoded(input, handOff.Intermediate(), &fromIntermediate);
   const unsigned width = WidthOf(bitmap), height = HeightOf(bitmap);
   g_job.SourceBitDepth = int32_t(BitsPerPixel(bitmap));
-  if (width == 0 || height == 0) return false;
+  if (width == 0 || height == 0) return {};
+  const std::string notice = header ? LowerLevelNotice(input, DecoderIndexOf(header->highestLevel),
+                                                       fromIntermediate ? decoded.index : -1, bitmap)
+                                    : "";
 
   if (const int reload = ReloadIndex(width, height)) {
     bitmap.reset();
-    DeleteIfPresent(intermediate);
-    SleepMilliseconds(kFileSettleMilliseconds);
-    RunDecoder(input, reload, intermediate);
-    bitmap = LoadDecoded(input, intermediate);
+    handOff.RemoveIntermediate();
+    if (handOff.NeedsSettleWaits()) SleepMilliseconds(kFileSettleMilliseconds);
+    if (const DecodeRun run = handOff.Run(reload); !run.fault.empty()) return {false, run.fault, ""};
+    bitmap = LoadDecoded(input, handOff.Intermediate());
   }
 
   bitmap = ApplySteps(std::move(bitmap));
-  g_job.OutputPath = BuildOutputPath();
+  const std::string fileName = BuildFileName();
+  if (!StaysInFolder(fileName))
+    return {false, "Invalid filename mask: \"" + fileName + "\" leads outside the output folder", ""};
+  g_job.OutputPath = OutputPathOf(fileName);
   const bool saved = SaveOutput(bitmap);
-  bitmap.reset();
-  DeleteIfPresent(intermediate);
-  return saved;
+  return {saved, "", saved ? notice : ""};
 }

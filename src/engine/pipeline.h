@@ -4,15 +4,26 @@
 
 #include "engine/bitmap.h"
 
-// The decoder's intermediate file for an input: the work folder followed by
-// the input's name without its last extension and ".tga".
-std::string IntermediatePath(const std::string& input);
+// What the conversion of one file came to.
+struct ConversionResult {
+  bool saved = false;
+  // Why the file was not converted, when the cause deserves a line of its
+  // own (no space for the decoder, the decoder killed, a mask leading
+  // outside the output folder); "" otherwise.
+  std::string problem;
+  // What the user should know about a converted file (it decoded below the
+  // resolution its header records); "" otherwise.
+  std::string notice;
+  explicit operator bool() const { return saved; }
+};
+
 // Index of the decode to run again when the first picture is a long strip
 // (ratio above 1.6 with a shorter side of 2048, 1024 or 512); 0 for none.
 int ReloadIndex(unsigned width, unsigned height);
 // The decoded picture: the intermediate TGA when the decoder left one that
-// loads, else the input through FreeImage's PhotoCD reader (only for files
-// that look like PhotoCD image packs).
-Bitmap LoadDecoded(const std::string& input, const std::string& intermediate);
-// Converts g_job.CurrentInput; true when the output file was saved.
-bool ConvertFile();
+// loads, else the input through the in-process PhotoCD reader (only for
+// files that carry an image pack header). fromIntermediate, when given,
+// tells which of the two it was.
+Bitmap LoadDecoded(const std::string& input, const std::string& intermediate, bool* fromIntermediate = nullptr);
+// Converts g_job.CurrentInput.
+ConversionResult ConvertFile();

@@ -4,12 +4,18 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "platform/files.h"
 #include "platform/folders.h"
 
 InstanceLock::Result InstanceLock::Acquire(const std::string& name) {
   Release();
-  const std::string path = WithTrailingSlash(RuntimeFolder()) + name + ".lock";
+  // /tmp is shared by every user: without the user id in the name, the
+  // first user's file (mode 0600) would shut everybody else out.
+  const std::string folder = RuntimeFolder();
+  const std::string owner = folder == "/tmp" ? "-" + std::to_string(getuid()) : "";
+  const std::string path = WithTrailingSlash(folder) + name + owner + ".lock";
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return Unavailable;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

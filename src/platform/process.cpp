@@ -1,46 +1,122 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
+#include "platform/clock.h"
 #include "platform/files.h"
 
 extern char** environ;
 
-int RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+namespace {
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  for (int fd = 0; fd <= 2; ++fd)
-    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+// The programs being waited for, so a signal can end them with us. Slots
+// are claimed and freed without locks: the table is read while the
+// process is ending, when no lock may be waited for.
+std::array<std::atomic<pid_t>, 64> g_running{};
+std::atomic<bool> g_refusing{false};
 
-  pid_t pid = 0;
-  const int started = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return -1;
-
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return -1;
+std::atomic<pid_t>* ClaimSlot(pid_t pid) {
+  for (auto& slot : g_running) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, pid)) return &slot;
+  }
+  return nullptr;
 }
 
-bool ProgramOnPath(const std::string& program) {
+bool AnyRunning() {
+  for (const auto& slot : g_running)
+    if (slot.load() != 0) return true;
+  return false;
+}
+
+std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& text : strings) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Between fork and exec only async-signal-safe calls are allowed.
+[[noreturn]] void BecomeProgram(pid_t parent, const char* path, char** argv, char** envp) {
+  setpgid(0, 0);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(127);  // the parent died before the line above
+  struct sigaction current {};
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) {
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+      current.sa_handler = SIG_DFL;
+      sigaction(signal, &current, nullptr);
+    }
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  const int null = open("/dev/null", O_RDWR);
+  if (null >= 0) {
+    for (int fd = 0; fd <= 2; ++fd) dup2(null, fd);
+    if (null > 2) close(null);
+  }
+  execve(path, argv, envp);
+  _exit(127);
+}
+
+}  // namespace
+
+ProgramEnd RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& extraEnvironment) {
+  const std::string path = program.find('/') == std::string::npos ? FindOnPath(program) : program;
+  if (path.empty() || g_refusing) return {};
+  std::vector<std::string> argStrings = {program};
+  argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> envStrings;
+  for (char** entry = environ; *entry; ++entry) envStrings.emplace_back(*entry);
+  envStrings.insert(envStrings.end(), extraEnvironment.begin(), extraEnvironment.end());
+  std::vector<char*> argv = NullTerminated(argStrings), envp = NullTerminated(envStrings);
+
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) return {};
+  if (pid == 0) BecomeProgram(parent, path.c_str(), argv.data(), envp.data());
+  setpgid(pid, pid);  // also here, so the group exists before anyone signals it
+  std::atomic<pid_t>* slot = ClaimSlot(pid);
+  // A process that began ending while we forked must not miss this one.
+  if (g_refusing) kill(-pid, SIGKILL);
+
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (slot) slot->store(0);
+  if (WIFEXITED(status)) {
+    if (WEXITSTATUS(status) == 127) return {};  // exec failed in the child
+    return {ProgramEnd::Exited, WEXITSTATUS(status)};
+  }
+  if (WIFSIGNALED(status)) return {ProgramEnd::Signalled, WTERMSIG(status)};
+  return {};
+}
+
+void RefuseNewPrograms() { g_refusing = true; }
+
+void EndRunningPrograms() {
+  RefuseNewPrograms();
+  for (const auto& slot : g_running)
+    if (const pid_t pid = slot.load()) kill(-pid, SIGKILL);
+  const int64_t deadline = MillisecondClock() + 1000;
+  while (AnyRunning() && MillisecondClock() < deadline) SleepMilliseconds(2);
+}
+
+std::string FindOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string folders = path;
+  if (!path) return "";
+  const std::string folders = path;
   size_t start = 0;
   while (start <= folders.size()) {
     size_t colon = folders.find(':', start);
@@ -48,8 +124,10 @@ bool ProgramOnPath(const std::string& program) {
     std::string candidate = folders.substr(start, colon - start);
     if (candidate.empty()) candidate.push_back('.');
     candidate.append("/").append(program);
-    if (IsRegularFile(candidate) && access(candidate.c_str(), X_OK) == 0) return true;
+    if (IsRegularFile(candidate) && access(candidate.c_str(), X_OK) == 0) return candidate;
     start = colon + 1;
   }
-  return false;
+  return "";
 }
+
+bool ProgramOnPath(const std::string& program) { return !FindOnPath(program).empty(); }

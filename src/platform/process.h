@@ -3,10 +3,28 @@
 #include <string>
 #include <vector>
 
-// Runs `program` (looked up on PATH when it has no "/") with the arguments,
-// its standard streams on /dev/null, and waits for it. Never uses a shell.
-// Returns its exit status, 128 + signal when a signal ended it, or -1 when it
-// could not be started.
-int RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments);
-// Whether an executable of that name is found on PATH.
+// How a program ended.
+struct ProgramEnd {
+  enum Kind { Exited, Signalled, NotStarted };
+  Kind kind = NotStarted;
+  int code = -1;  // the exit status, or the number of the signal that ended it
+  bool Succeeded() const { return kind == Exited && code == 0; }
+};
+
+// Runs `program` (looked up on PATH when it has no "/") with the arguments
+// and `extraEnvironment` ("NAME=value") added to ours, its standard streams
+// on /dev/null, and waits for it. Never uses a shell. The program runs in a
+// process group of its own, so a terminal's Ctrl+C reaches only us and we
+// end it ourselves, and it is killed when the thread that started it dies.
+// Signals blocked in the caller are unblocked and caught ones reset for it;
+// signals ignored by whoever started us stay ignored.
+ProgramEnd RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& extraEnvironment = {});
+// Kills every program that RunProgramAndWait is waiting for, with its
+// process group, and returns once they are all reaped or after a second.
+void EndRunningPrograms();
+// Stops RunProgramAndWait from starting anything new (the process is ending).
+void RefuseNewPrograms();
+// The executable of that name on PATH; "" when there is none.
+std::string FindOnPath(const std::string& program);
 bool ProgramOnPath(const std::string& program);

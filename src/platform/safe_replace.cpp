@@ -8,17 +8,29 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/run_files.h"
 
 namespace {
 
 // A chain of links longer than this is taken for a loop.
 constexpr int kMaxLinkHops = 40;
 
-// The file a path finally names; "" for a loop.
+// The kernel's rule for links in shared folders such as /tmp: a link in a
+// world-writable sticky folder is followed only when it belongs to us or
+// to the folder's owner, so nobody can plant one that redirects our write.
+bool MayFollow(const std::string& link, const struct stat& linkInfo) {
+  struct stat folder {};
+  if (stat(FolderPart(link).empty() ? "." : FolderPart(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || linkInfo.st_uid == geteuid() || linkInfo.st_uid == folder.st_uid;
+}
+
+// The file a path finally names; "" for a loop or a link not to follow.
 std::string LinkTarget(std::string path) {
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (!MayFollow(path, info)) return "";
     std::error_code error;
     const std::string target = std::filesystem::read_symlink(path, error).string();
     if (error || target.empty()) return "";
@@ -65,19 +77,29 @@ bool ReplaceFileSafely(const std::string& requestedPath, const std::function<boo
   struct stat existing {};
   const bool exists = stat(path.c_str(), &existing) == 0;
   if (exists && (!S_ISREG(existing.st_mode) || access(path.c_str(), W_OK) != 0)) return false;
-  std::string temporary = FolderPart(path) + "." + FilePart(path) + "-XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
+  SweepStaleRunFiles(FolderPart(path));
+  std::string temporary = RunFilePattern(FolderPart(path));
+  int fd = -1;
+  {
+    const auto lock = LockRunFiles();
+    fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    RememberRunFile(temporary);
+  }
   fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode());
   if (exists) {
     // Keeps the owner when an administrator saves a user's file; refused
     // for anyone else, which changes nothing.
     [[maybe_unused]] const int ownerKept = fchown(fd, existing.st_uid, existing.st_gid);
   }
-  if (WriteAndClose(fd, write) && std::rename(temporary.c_str(), path.c_str()) == 0) {
-    SyncFolder(FolderPart(path));
-    return true;
+  const bool written = WriteAndClose(fd, write);
+  bool replaced = false;
+  {
+    const auto lock = LockRunFiles();
+    replaced = written && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!replaced) DeleteFile(temporary);
+    ForgetRunFile(temporary);
   }
-  DeleteFile(temporary);
-  return false;
+  if (replaced) SyncFolder(FolderPart(path));
+  return replaced;
 }

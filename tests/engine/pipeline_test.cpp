@@ -90,9 +90,9 @@ TEST_F(Pipeline, AStaleIntermediateIsNeverLoaded) {
 TEST_F(Pipeline, AnEmptyIntermediateFallsBackToThePhotoCdReader) {
   std::filesystem::copy_file(VELMORA_SOURCE_DIR "/samples/sample.pcd", input,
                              std::filesystem::copy_options::overwrite_existing);
-  Plan("6=empty");
+  Plan("3=empty");  // the sample's header records Base only: the fall starts at 3
   ASSERT_TRUE(ConvertFile());
-  EXPECT_EQ(DecoderIndices(), (std::vector<int>{6}));
+  EXPECT_EQ(DecoderIndices(), (std::vector<int>{3}));
   EXPECT_EQ(WidthOf(LoadImageFile(Output())), 768u);
   EXPECT_FALSE(PathExists(sandbox.Path("work/photo.tga")));
 }

@@ -10,7 +10,13 @@
 //   FAKE_CONVERT_STATUS exit status (default 0)
 //   FAKE_CONVERT_DELAY_MS how long each call takes before it acts
 //   FAKE_CONVERT_REMOVE a file each call deletes first (an input that vanishes)
-//   actions also: crash (writes half a TGA, then dies of a segmentation fault)
+//   FAKE_CONVERT_STARTED file to which each call appends its process id as it
+//                       starts, before any delay
+//   actions also: crash (writes half a TGA, then dies of a segmentation fault),
+//   fail (writes a picture, then exits with status 1, as ImageMagick does
+//   when asked for a resolution the file lacks)
+// Installed as "convert" it stands in for ImageMagick, which is handed
+// "pcd:<input>[index]" and "tga:<output>"; the prefixes are taken off.
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -20,6 +26,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -90,9 +98,16 @@ void Perform(const std::string& action, const std::string& output) {
   }
 }
 
+// The output names the coder prefix when it has one.
+std::string WithoutPrefix(const std::string& name, const std::string& prefix) {
+  return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::string started = Environment("FAKE_CONVERT_STARTED"); !started.empty())
+    std::ofstream(started, std::ios::app) << getpid() << "\n";
   if (const int delay = std::atoi(Environment("FAKE_CONVERT_DELAY_MS").c_str()); delay > 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   if (const std::string vanishing = Environment("FAKE_CONVERT_REMOVE"); !vanishing.empty())
@@ -103,9 +118,15 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < arguments.size(); ++i) out << (i ? "\t" : "") << arguments[i];
     out << "\n";
   }
-  if (arguments.size() >= 2) {
-    const int index = IndexOf(arguments[arguments.size() - 2]);
-    Perform(ActionFor(index), arguments.back());
+  for (const std::string& argument : arguments) {
+    if (argument.empty() || argument.back() != ']') continue;
+    const std::string action = ActionFor(IndexOf(argument)), output = WithoutPrefix(arguments.back(), "tga:");
+    if (action == "fail") {
+      WriteTga(output, 64, 64);
+      return 1;
+    }
+    Perform(action, output);
+    break;
   }
   return std::atoi(Environment("FAKE_CONVERT_STATUS").c_str());
 }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -27,12 +28,19 @@ Sandbox::~Sandbox() { RemoveFolderTree(root_); }
 
 void Sandbox::InstallFakeDecoder() { symlink(FAKE_CONVERT_BINARY, Path("bin/convert.exe").c_str()); }
 
+void Sandbox::InstallFakeImageMagick() { symlink(FAKE_CONVERT_BINARY, Path("bin/magick").c_str()); }
+
 ProgramRun Sandbox::Run(const std::vector<std::string>& arguments, const std::string& input) const {
   return RunProgram(VELMORA_BINARY, arguments, input);
 }
 
 ProgramRun Sandbox::RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                                const std::string& input) const {
+  return Finish(Start(program, arguments, input));
+}
+
+pid_t Sandbox::Start(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& input) const {
   std::map<std::string, std::string> env = {
       {"HOME", Path("home")},
       {"XDG_CONFIG_HOME", Path("config")},
@@ -44,6 +52,7 @@ ProgramRun Sandbox::RunProgram(const std::string& program, const std::vector<std
   for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
     if (const char* value = std::getenv(name)) env[name] = value;
   for (const auto& [name, value] : env_) env[name] = value;
+  for (const std::string& name : unset_) env.erase(name);
   std::vector<std::string> envStrings;
   for (const auto& [name, value] : env) envStrings.push_back(name + "=" + value);
   std::vector<char*> envp;
@@ -65,17 +74,66 @@ ProgramRun Sandbox::RunProgram(const std::string& program, const std::vector<std
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, Work().c_str());
   pid_t pid = 0;
+  const bool started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  return started ? pid : -1;
+}
+
+ProgramRun Sandbox::Finish(pid_t pid) const {
   ProgramRun run;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+  if (pid > 0) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
+  run.out = ReadFile(Path("stdout"));
+  run.err = ReadFile(Path("stderr"));
   return run;
+}
+
+namespace {
+
+// Polls every 10 ms for up to ten seconds.
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+  for (int i = 0; i < 1000; ++i) {
+    if (condition()) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+std::string StatusField(pid_t pid, const std::string& field) {
+  std::istringstream status(ReadFile("/proc/" + std::to_string(pid) + "/status"));
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0) return line.substr(field.size() + 1);
+  return "";
+}
+
+}  // namespace
+
+bool SignalInMask(pid_t pid, const std::string& mask, int signal) {
+  const std::string bits = StatusField(pid, mask);
+  return !bits.empty() && ((std::stoull(bits, nullptr, 16) >> (signal - 1)) & 1) != 0;
+}
+
+bool WaitUntilItCatches(pid_t pid, const std::string& program, int signal) {
+  // After exec only the program's own handlers can be in SigCgt: whatever
+  // the starting process caught is reset by exec.
+  const std::string exe = std::filesystem::canonical(program).string();
+  return WaitUntil([&] {
+    std::error_code error;
+    if (std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error).string() != exe) return false;
+    return SignalInMask(pid, "SigCgt", signal);
+  });
+}
+
+bool WaitForFile(const std::string& path) { return WaitUntil([&] { return FileSize(path) > 0; }); }
+
+bool ProcessEnded(pid_t pid) {
+  const std::string state = StatusField(pid, "State");
+  return state.empty() || state.find('Z') != std::string::npos;
 }
 
 std::string ReadFile(const std::string& path) {

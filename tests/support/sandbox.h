@@ -2,6 +2,8 @@
 // A private world for one test: its own HOME, XDG folders, working folder
 // and PATH, so tests can run in parallel without meeting each other's lock,
 // settings or files.
+#include <sys/types.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -27,19 +29,41 @@ class Sandbox {
 
   // bin/convert.exe: the fake decoder, first on PATH.
   void InstallFakeDecoder();
+  // bin/magick: the fake decoder standing in for ImageMagick, so the
+  // program hands it the names and prefixes it gives ImageMagick.
+  void InstallFakeImageMagick();
   // Runs velmora with only bin/ on PATH: no ImageMagick is found.
   void HideSystemPrograms() { systemPath_ = false; }
   void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+  // The variable is left out of the program's environment altogether.
+  void UnsetEnv(const std::string& name) { unset_.push_back(name); }
 
   ProgramRun Run(const std::vector<std::string>& arguments, const std::string& input = "") const;
   ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& input = "") const;
+  // Starts a program without waiting; -1 when it cannot be started.
+  pid_t Start(const std::string& program, const std::vector<std::string>& arguments,
+              const std::string& input = "") const;
+  // Waits for a program from Start and collects what it wrote.
+  ProgramRun Finish(pid_t pid) const;
 
  private:
   std::string root_;
   bool systemPath_ = true;
   std::map<std::string, std::string> env_;
+  std::vector<std::string> unset_;
 };
+
+// Whether the signal is in one of the masks of /proc/<pid>/status
+// ("SigCgt", "SigIgn", "SigBlk").
+bool SignalInMask(pid_t pid, const std::string& mask, int signal);
+// Waits (up to ten seconds) until the process runs `program` itself and has
+// a handler of its own for the signal: the sign that it is ready for it.
+bool WaitUntilItCatches(pid_t pid, const std::string& program, int signal);
+// Waits (up to ten seconds) until a file exists with something in it.
+bool WaitForFile(const std::string& path);
+// A process that no longer runs (gone, or a zombie nobody has reaped).
+bool ProcessEnded(pid_t pid);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 
+#include "platform/end_on_signal.h"
 #include "ui/main/quit.h"
 
 namespace {
@@ -34,11 +35,13 @@ QuitOnSignal::QuitOnSignal() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int signal : kSignals) sigaction(signal, &action, nullptr);
+  for (int signal : kSignals)
+    if (!SignalWasIgnored(signal)) sigaction(signal, &action, nullptr);
 }
 
 QuitOnSignal::~QuitOnSignal() {
-  for (int signal : kSignals) std::signal(signal, SIG_DFL);
+  for (int signal : kSignals)
+    if (!SignalWasIgnored(signal)) std::signal(signal, SIG_DFL);
   delete notifier_;
   for (int& fd : g_signalPipe) {
     if (fd >= 0) close(fd);

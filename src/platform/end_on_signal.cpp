@@ -1,0 +1,70 @@
+#include "platform/end_on_signal.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+
+#include "platform/console.h"
+#include "platform/process.h"
+#include "platform/run_files.h"
+
+namespace {
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t EndingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kEndingSignals)
+    if (!SignalWasIgnored(signal)) sigaddset(&set, signal);
+  return set;
+}
+
+[[noreturn]] void EndRun(int signal) {
+  EndRunningPrograms();
+  RemoveRunFilesForExit();
+  ConsoleClose();
+  _exit(128 + signal);
+}
+
+}  // namespace
+
+bool SignalWasIgnored(int signal) {
+  struct sigaction current {};
+  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+EndOnSignal::EndOnSignal() {
+  const sigset_t set = EndingSignals();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  signals_ = signalfd(-1, &set, SFD_CLOEXEC);
+  stop_ = eventfd(0, EFD_CLOEXEC);
+  if (signals_ < 0 || stop_ < 0) return;
+  watcher_ = std::thread([signals = signals_, stop = stop_] {
+    pollfd waiting[2] = {{signals, POLLIN, 0}, {stop, POLLIN, 0}};
+    while (poll(waiting, 2, -1) >= 0 || errno == EINTR) {
+      if (waiting[1].revents) return;
+      signalfd_siginfo info {};
+      if (waiting[0].revents && read(signals, &info, sizeof info) == ssize_t(sizeof info)) EndRun(int(info.ssi_signo));
+    }
+  });
+}
+
+EndOnSignal::~EndOnSignal() {
+  if (watcher_.joinable()) {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(stop_, &one, sizeof one);
+    watcher_.join();
+  }
+  for (int fd : {signals_, stop_})
+    if (fd >= 0) close(fd);
+  // A signal that arrived after the watcher stopped is still pending and
+  // takes effect here, as it would have without us.
+  const sigset_t set = EndingSignals();
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}

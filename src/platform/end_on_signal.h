@@ -1,0 +1,26 @@
+#pragma once
+// For the length of a console run, SIGINT, SIGTERM and SIGHUP end the run
+// cleanly: the decoders are killed, the run's own files are removed, nothing
+// else is touched, and the process exits with 128 + the signal's number.
+// A signal that was ignored when the program started (nohup, a background
+// job of a script) stays ignored.
+#include <thread>
+
+class EndOnSignal {
+ public:
+  // Blocks the signals in this thread and every thread started after it;
+  // a watcher thread takes them.
+  EndOnSignal();
+  ~EndOnSignal();
+  EndOnSignal(const EndOnSignal&) = delete;
+  EndOnSignal& operator=(const EndOnSignal&) = delete;
+
+ private:
+  int signals_ = -1;
+  int stop_ = -1;
+  std::thread watcher_;
+};
+
+// Whoever started the program asked it to ignore the signal; a program that
+// catches such a signal anyway breaks nohup and background jobs.
+bool SignalWasIgnored(int signal);
