@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/image_pack.h"
 #include "platform/files.h"
@@ -22,11 +25,19 @@ namespace {
 enum Quadrant { kRed, kGreen, kBlue, kYellow };
 constexpr uint32_t kQuadrantColors[] = {0xd02020, 0x20a040, 0x2040d0, 0xe0d030};
 
-const std::vector<std::string> kDrawQuadrants = {
-    "-size", "384x256", "xc:#d02020", "xc:#20a040", "+append",
-    "(", "-size", "384x256", "xc:#2040d0", "xc:#e0d030", "+append", ")", "-append",
-    "-fill", "#e040e0", "-draw", "circle 384,256 384,176",
-    "-fill", "#40e0e0", "-draw", "rectangle 101,181 121,331"};
+std::string Canvas(Quadrant quadrant) {
+  char name[16];
+  std::snprintf(name, sizeof name, "xc:#%06x", unsigned(kQuadrantColors[quadrant]));
+  return name;
+}
+
+// ImageMagick's arguments drawing the fixture, the output to follow.
+std::vector<std::string> DrawQuadrants() {
+  return {"-size", "384x256", Canvas(kRed), Canvas(kGreen), "+append",
+          "(", "-size", "384x256", Canvas(kBlue), Canvas(kYellow), "+append", ")", "-append",
+          "-fill", "#e040e0", "-draw", "circle 384,256 384,176",
+          "-fill", "#40e0e0", "-draw", "rectangle 101,181 121,331"};
+}
 
 // Measured: the reader gives ImageMagick's decode exactly on this fixture
 // (infinite PSNR) at every scale and turn; its fixed-point sums may still
@@ -85,7 +96,7 @@ class PhotoCdReader : public testing::Test {
  protected:
   // The pack ImageMagick writes of the quadrants: byte 72 is 0, no rotation.
   std::string QuadrantPack() {
-    std::vector<std::string> arguments = kDrawQuadrants;
+    std::vector<std::string> arguments = DrawQuadrants();
     arguments.push_back("pcd:" + sandbox.Path("quadrants.pcd"));
     EXPECT_EQ(RunProgramAndWait("convert", arguments), 0);
     return ReadFile(sandbox.Path("quadrants.pcd"));
@@ -154,6 +165,7 @@ TEST_F(PhotoCdReader, MatchesImageMagickWhateverTheRowOrderByteAndTheRotation) {
 TEST_F(PhotoCdReader, RefusesWhatHoldsNoPicture) {
   ASSERT_TRUE(ProgramOnPath("convert")) << "ImageMagick is part of the set-up";
   const std::string pack = QuadrantPack();
+  ASSERT_GE(int64_t(pack.size()), kBaseImageEnd);
   std::string foreign = pack;
   foreign.replace(size_t(kImagePackSignatureOffset), 7, "PCD_OPA");
   const struct {
