@@ -1,7 +1,10 @@
 // The in-process PhotoCD reader, over the bytes as a file and in memory, and
 // over the bytes repeated to the length of a Base-only pack: a header with
 // the signature then reaches the pixel decoding with the fuzzer's bytes as
-// picture data.
+// picture data. The first byte, which no reader looks at, picks the part, so
+// a run decodes one picture instead of three.
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/image_pack.h"
@@ -14,7 +17,8 @@ FUZZ_TARGET(photocd_reader) {
   for (const BaseScale scale : kScales) ParseImagePackBase(data, size, scale);
   if (size == 0) return 0;
   std::vector<uint8_t> pack(static_cast<size_t>(kBaseImageEnd));
-  for (size_t i = 0; i < pack.size(); ++i) pack[i] = data[i % size];
-  for (const BaseScale scale : kScales) ParseImagePackBase(pack.data(), pack.size(), scale);
+  for (size_t done = 0; done < pack.size(); done += size)
+    std::memcpy(pack.data() + done, data, std::min(size, pack.size() - done));
+  ParseImagePackBase(pack.data(), pack.size(), kScales[data[0] % 3]);
   return 0;
 }
