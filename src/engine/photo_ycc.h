@@ -1,0 +1,17 @@
+#pragma once
+// PhotoYCC samples of a PhotoCD picture to 8-bit sRGB pixels, computed the
+// way ImageMagick decodes them, so the in-process reader and the external
+// decoder give the same colours for the same file.
+#include <cstddef>
+#include <cstdint>
+
+// One chroma row at full width from two stored rows at half width: `row`,
+// and `below` (the next stored row for an odd picture row, `row` itself for
+// an even one and for the last).
+void UpsampleChromaRow(const uint8_t* row, const uint8_t* below, unsigned halfWidth, uint8_t* out);
+
+// Converts `count` pixels of one picture row. Pixel i goes to out + i * step
+// in FreeImage's byte order, so a step other than 3 writes a column of a
+// turned bitmap.
+void YccRowToPixels(const uint8_t* luma, const uint8_t* chroma1, const uint8_t* chroma2, unsigned count,
+                    uint8_t* out, ptrdiff_t step);
