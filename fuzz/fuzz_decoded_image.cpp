@@ -1,5 +1,5 @@
 // What a decoder leaves behind: the intermediate TGA, or the PhotoCD file
-// read by FreeImage's own reader.
+// read by the in-process reader.
 #include <FreeImage.h>
 
 #include "engine/pipeline.h"

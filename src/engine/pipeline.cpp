@@ -13,6 +13,7 @@
 #include "engine/geometry.h"
 #include "engine/image_pack.h"
 #include "engine/naming.h"
+#include "engine/photocd_reader.h"
 #include "engine/safe_save.h"
 #include "engine/tone.h"
 #include "engine/watermark.h"
@@ -36,10 +37,7 @@ Bitmap LoadDecoded(const std::string& input, const std::string& intermediate, bo
       return decoded;
     }
   }
-  // FreeImage's PhotoCD reader checks nothing: given any file it returns a
-  // picture of whatever bytes lie where the base image would be.
-  if (!ReadImagePackHeader(input)) return nullptr;
-  return Bitmap(FreeImage_Load(FIF_PCD, input.c_str(), 0));
+  return ReadImagePackBase(input, BaseScale::Base);
 }
 
 namespace {

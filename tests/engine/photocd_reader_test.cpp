@@ -14,6 +14,7 @@
 #include "engine/image_pack.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "support/image_packs.h"
 #include "support/images.h"
 #include "support/sandbox.h"
 
@@ -61,7 +62,8 @@ int ImageMagickIndexOf(BaseScale scale) {
 // ImageMagick's decode as the pipeline asks for it.
 Bitmap DecodeWithImageMagick(const std::string& pack, BaseScale scale, const std::string& tga) {
   const std::string source = "pcd:" + pack + "[" + std::to_string(ImageMagickIndexOf(scale)) + "]";
-  if (RunProgramAndWait("convert", {"-quiet", "-colorspace", "sRGB", source, "-orient", "TopLeft", "tga:" + tga}) != 0)
+  if (!RunProgramAndWait("convert", {"-quiet", "-colorspace", "sRGB", source, "-orient", "TopLeft", "tga:" + tga})
+           .Succeeded())
     return nullptr;
   return LoadImageFile(tga);
 }
@@ -96,9 +98,7 @@ class PhotoCdReader : public testing::Test {
  protected:
   // The pack ImageMagick writes of the quadrants: byte 72 is 0, no rotation.
   std::string QuadrantPack() {
-    std::vector<std::string> arguments = DrawQuadrants();
-    arguments.push_back("pcd:" + sandbox.Path("quadrants.pcd"));
-    EXPECT_EQ(RunProgramAndWait("convert", arguments), 0);
+    EXPECT_TRUE(MakeImagePack(DrawQuadrants(), sandbox.Path("quadrants.pcd")));
     return ReadFile(sandbox.Path("quadrants.pcd"));
   }
   std::string WritePack(const std::string& name, std::string bytes, char rowOrder, char rotation) {
