@@ -4,12 +4,18 @@
   (a) the bundled sample through velmora (real ImageMagick decoder) against
       ImageMagick converting the sample's base image straight to JPEG;
   (b) a 3072 x 2048 conversion whose decoder is the test suite's fake
-      convert.exe copying a prepared TGA, against ImageMagick converting that
-      TGA to JPEG with the same quality and sampling;
+      standing in for ImageMagick and copying a prepared TGA, against
+      ImageMagick converting that TGA to JPEG;
   (c) the cost of a frame plus a text watermark on top of (b).
 
-Prints the median wall time of several runs and the peak memory (maximum
-resident set size) of each. Run by hand after a build: bench/run.py [runs]
+Both sides write baseline JPEG at quality 95 without chroma subsampling and
+without Huffman optimisation (velmora's defaults), and both sides' outputs
+are checked (size, the right way up, the same picture) before any time is
+reported. Runs alternate between the two sides; the figures are medians of
+wall time and the peak resident memory of the whole process tree. Both
+sides find ImageMagick in /usr/bin only.
+
+Run by hand after a build: bench/run.py [runs]
 """
 import os
 import re
@@ -25,11 +31,13 @@ BUILD = os.environ.get("VELMORA_BUILD_DIR", os.path.join(TOP, "build"))
 VELMORA = os.path.join(BUILD, "src", "velmora")
 FAKE = os.path.join(BUILD, "tests", "fake_convert")
 SAMPLE = os.path.join(TOP, "samples", "sample.pcd")
-RUNS = int(sys.argv[1]) if len(sys.argv) > 1 else 7
+RUNS = int(sys.argv[1]) if len(sys.argv) > 1 else 21
+JPEG_SETTINGS = ["-quality", "95", "-sampling-factor", "1x1", "-define", "jpeg:optimize-coding=false"]
+SYSTEM_PATH = "/usr/bin:/bin"
 
 
 def measure(command, env):
-    """Wall seconds and peak resident kilobytes of one run."""
+    """Wall seconds and peak resident kilobytes (the process and its children) of one run."""
     start = time.perf_counter()
     done = subprocess.run(["/usr/bin/time", "-v"] + command, env=env, capture_output=True, text=True)
     elapsed = time.perf_counter() - start
@@ -39,51 +47,90 @@ def measure(command, env):
     return elapsed, peak
 
 
-def compare(title, ours, theirs, env_ours, env_theirs):
-    rows = []
-    for name, command, env in (("velmora", ours, env_ours), ("ImageMagick", theirs, env_theirs)):
-        samples = [measure(command, env) for _ in range(RUNS)]
-        rows.append((name, statistics.median(s[0] for s in samples), max(s[1] for s in samples)))
+def pixel(jpeg, x, y):
+    """(r, g, b) of one pixel, read by ImageMagick."""
+    text = subprocess.run(["convert", jpeg, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
+                          capture_output=True, text=True, check=True, env={"PATH": SYSTEM_PATH}).stdout
+    return tuple(int(v) for v in re.search(r"\((\d+),(\d+),(\d+)", text).groups())
+
+
+def check_output(jpeg, reference, width, height, top_is, bottom_is):
+    """The output has the size, its top and bottom look as expected, and it is the reference's picture."""
+    size = subprocess.run(["identify", "-format", "%w %h", jpeg], capture_output=True, text=True, check=True,
+                          env={"PATH": SYSTEM_PATH}).stdout.split()
+    if [int(v) for v in size] != [width, height]:
+        sys.exit(f"{jpeg}: {size[0]} x {size[1]}, expected {width} x {height}")
+    if not top_is(pixel(jpeg, width // 2, 4)) or not bottom_is(pixel(jpeg, width // 2, height - 5)):
+        sys.exit(f"{jpeg}: not the right way up")
+    psnr = subprocess.run(["compare", "-metric", "PSNR", jpeg, reference, "null:"], capture_output=True,
+                          text=True, env={"PATH": SYSTEM_PATH}).stderr.split()[0]
+    if psnr != "inf" and float(psnr) < 35:
+        sys.exit(f"{jpeg}: PSNR {psnr} dB against {reference}")
+    print(f"  outputs checked: {width} x {height}, the right way up, PSNR {psnr} dB between the two sides")
+
+
+def compare(title, sides, check):
+    """Runs the sides alternately; prints and returns (name, median seconds, peak KiB) per side."""
+    for _, command, env in sides:  # once each, also for the output check
+        measure(command, env)
+    check()
+    samples = {name: [] for name, _, _ in sides}
+    for _ in range(RUNS):
+        for name, command, env in sides:
+            samples[name].append(measure(command, env))
+    rows = [(name, statistics.median(s[0] for s in samples[name]), max(s[1] for s in samples[name]))
+            for name, _, _ in sides]
     print(title)
     for name, seconds, peak in rows:
         print(f"  {name:12} median {seconds * 1000:8.1f} ms   peak {peak / 1024:7.1f} MiB")
-    print(f"  ratio velmora / ImageMagick: {rows[0][1] / rows[1][1]:.2f}")
+    if len(rows) == 2:
+        print(f"  ratio {rows[0][0]} / {rows[1][0]}: {rows[0][1] / rows[1][1]:.2f}")
     return rows
 
 
 def main():
     work = tempfile.mkdtemp(prefix="velmora-bench-")
     try:
-        base = dict(os.environ, XDG_RUNTIME_DIR=work, HOME=work, XDG_CONFIG_HOME=work)
+        base = dict(os.environ, XDG_RUNTIME_DIR=work, HOME=work, XDG_CONFIG_HOME=work, PATH=SYSTEM_PATH)
         out = os.path.join(work, "out")
         os.mkdir(out)
+        sky = lambda p: p[2] > 150 and p[2] > p[0] + 40
+        grass = lambda p: p[1] > 90 and p[1] > p[0] + 30 and p[1] > p[2] + 30
         compare("(a) sample.pcd to JPEG, real decoding",
-                [VELMORA, "-i", SAMPLE, "-o", out, "-q"],
-                ["convert", SAMPLE + "[3]", "-quality", "95", "-sampling-factor", "1x1",
-                 os.path.join(out, "im.jpg")], base, base)
+                [("velmora", [VELMORA, "-q", "-i", SAMPLE, "-o", out], base),
+                 ("ImageMagick", ["convert", SAMPLE + "[3]"] + JPEG_SETTINGS + [os.path.join(out, "im.jpg")], base)],
+                lambda: check_output(os.path.join(out, "sample.jpg"), os.path.join(out, "im.jpg"), 768, 512,
+                                     sky, grass))
 
+        # Red at the top, blue at the bottom, texture between: a TGA written
+        # top row first under a header that says so.
         big = os.path.join(work, "big.tga")
-        subprocess.run(["convert", "-size", "3072x2048", "plasma:fractal", "-seed", "7", big], check=True)
+        subprocess.run(["convert", "-size", "3072x2048", "-seed", "7", "plasma:fractal",
+                        "-fill", "red", "-draw", "rectangle 0,0 3071,99",
+                        "-fill", "blue", "-draw", "rectangle 0,1948 3071,2047",
+                        "-orient", "TopLeft", "tga:" + big], check=True, env=base)
         fake_bin = os.path.join(work, "bin")
         os.mkdir(fake_bin)
-        shutil.copy(FAKE, os.path.join(fake_bin, "convert.exe"))
-        fake_env = dict(base, PATH=fake_bin + os.pathsep + os.environ["PATH"],
-                        FAKE_CONVERT_PLAN="*=copy:" + big)
+        os.symlink(FAKE, os.path.join(fake_bin, "magick"))
+        fake_env = dict(base, PATH=fake_bin + os.pathsep + SYSTEM_PATH, FAKE_CONVERT_PLAN="*=copy:" + big)
         source = os.path.join(work, "big.pcd")
-        open(source, "wb").write(b"x")
-        plain = [VELMORA, "-i", source, "-o", out, "-q"]
-        rows = compare("(b) 3072 x 2048, decoder copies a prepared TGA", plain,
-                       ["convert", big, "-quality", "95", "-sampling-factor", "1x1", os.path.join(out, "im2.jpg")],
-                       fake_env, base)
+        with open(source, "wb") as f:
+            f.write(b"x")
+        plain = [VELMORA, "-q", "-i", source, "-o", out]
+        red = lambda p: p[0] > 200 and p[1] < 60 and p[2] < 60
+        blue = lambda p: p[2] > 200 and p[0] < 60 and p[1] < 60
+        rows = compare("(b) 3072 x 2048, the decoder copies a prepared TGA",
+                       [("velmora", plain, fake_env),
+                        ("ImageMagick", ["convert", big] + JPEG_SETTINGS + [os.path.join(out, "im2.jpg")], base)],
+                       lambda: check_output(os.path.join(out, "big.jpg"), os.path.join(out, "im2.jpg"), 3072, 2048,
+                                            red, blue))
         decorated = plain + ["--fr-solid-left=20", "--fr-solid-right=20", "--fr-solid-top=20",
                              "--fr-solid-bottom=20", "--fr-solid-top-color=FF0000",
                              "--wm-text=%filename% %yyyy%%eol%Tarnwick", "--wm-text-antialiasing",
                              "--wm-font-size=24"]
-        samples = [measure(decorated, fake_env) for _ in range(RUNS)]
-        seconds = statistics.median(s[0] for s in samples)
-        print("(c) (b) plus a frame and a text watermark")
-        print(f"  velmora      median {seconds * 1000:8.1f} ms   peak {max(s[1] for s in samples) / 1024:7.1f} MiB")
-        print(f"  cost of frame and watermark: {(seconds - rows[0][1]) * 1000:.1f} ms")
+        decorated_rows = compare("(c) (b) plus a frame and a text watermark",
+                                 [("velmora", decorated, fake_env)], lambda: None)
+        print(f"  cost of frame and watermark: {(decorated_rows[0][1] - rows[0][1]) * 1000:.1f} ms")
     finally:
         shutil.rmtree(work)
 

@@ -1,8 +1,23 @@
 #include "app/startup.h"
-#include "ui/aux/screenshot_mode.h"
-#include "ui/aux/uninstall_window.h"
-#include "ui/main/windowed_app.h"
+#include "app/window_module.h"
 
-int main(int argc, char** argv) {
-  return RunProgram(argc, argv, RunWindowedApplication, RunUninstallApplication, RunScreenshotApplication);
+namespace {
+
+int Windowed(int argc, char** argv) {
+  const WindowEntries* entries = LoadWindowModule();
+  return entries ? entries->windowed(argc, argv) : 1;
 }
+
+int UninstallFeedback(int argc, char** argv) {
+  const WindowEntries* entries = LoadWindowModule();
+  return entries ? entries->uninstallFeedback(argc, argv) : 1;
+}
+
+int ScreenshotMode(int argc, char** argv, const std::string& folder) {
+  const WindowEntries* entries = LoadWindowModule();
+  return entries ? entries->screenshotMode(argc, argv, folder) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, Windowed, UninstallFeedback, ScreenshotMode); }

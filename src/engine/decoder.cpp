@@ -81,7 +81,11 @@ DecodeRun DecoderHandOff::Run(int index) const {
   }
   if (index > kImageMagickHighestIndex) return {};
   // Anything ImageMagick keeps on disk while it works stays in our folder.
-  const ProgramEnd end = RunProgramAndWait(decoder_.name, Arguments(index), {"MAGICK_TEMPORARY_PATH=" + folder_});
+  // Its threads cost more to start than they save on one PhotoCD picture
+  // (about a third of the run), and the files of a run are decoded side by
+  // side anyway.
+  const ProgramEnd end = RunProgramAndWait(decoder_.name, Arguments(index),
+                                           {"MAGICK_TEMPORARY_PATH=" + folder_, "OMP_NUM_THREADS=1", "MAGICK_THREAD_LIMIT=1"});
   if (end.Succeeded()) return {PathExists(intermediate_), ""};
   DecodeRun run{false, Fault(index, end)};
   // ImageMagick still writes an enlarged picture when the file lacks the

@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -77,9 +79,12 @@ ProgramEnd RunProgramAndWait(const std::string& program, const std::vector<std::
   if (path.empty() || g_refusing) return {};
   std::vector<std::string> argStrings = {program};
   argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> envStrings;
-  for (char** entry = environ; *entry; ++entry) envStrings.emplace_back(*entry);
-  envStrings.insert(envStrings.end(), extraEnvironment.begin(), extraEnvironment.end());
+  std::vector<std::string> envStrings = extraEnvironment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view name = std::string_view(*entry).substr(0, std::string_view(*entry).find('='));
+    const auto replaced = [&](const std::string& extra) { return extra.starts_with(name) && extra[name.size()] == '='; };
+    if (std::none_of(extraEnvironment.begin(), extraEnvironment.end(), replaced)) envStrings.emplace_back(*entry);
+  }
   std::vector<char*> argv = NullTerminated(argStrings), envp = NullTerminated(envStrings);
 
   const pid_t parent = getpid();

@@ -12,7 +12,7 @@ struct ProgramEnd {
 };
 
 // Runs `program` (looked up on PATH when it has no "/") with the arguments
-// and `extraEnvironment` ("NAME=value") added to ours, its standard streams
+// and `extraEnvironment` ("NAME=value", in place of ours of the same name), its standard streams
 // on /dev/null, and waits for it. Never uses a shell. The program runs in a
 // process group of its own, so a terminal's Ctrl+C reaches only us and we
 // end it ourselves, and it is killed when the thread that started it dies.
