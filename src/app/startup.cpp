@@ -2,6 +2,8 @@
 
 #include <FreeImage.h>
 
+#include <optional>
+
 #include "app/product.h"
 #include "themes/icon_slots.h"
 #include "cli/command_line.h"
@@ -16,21 +18,15 @@ struct FreeImageLibrary {
   ~FreeImageLibrary() { FreeImage_DeInitialise(); }
 };
 
-bool ShowsWindows(CommandAction action) {
-  return action == CommandAction::Windowed || action == CommandAction::UninstallFeedback ||
-         action == CommandAction::ScreenshotMode;
-}
-
-// Another instance holds the lock. A start that shows windows ends silently;
-// a console action says why, on standard error, so scripts can tell it from
-// success.
-int RefusedStart(const ArgumentList& arguments, InstanceLock::Result result) {
-  if (arguments.empty()) return 0;
-  PrepareConsolePath();
-  if (ShowsWindows(ParseArguments(arguments).action)) return 0;
-  ConsoleWriteError(result == InstanceLock::HeldElsewhere
-                        ? "Error: another instance of " + ProductTitle() + " is running"
-                        : "Error: the instance lock of " + ProductTitle() + " cannot be created in " + RuntimeFolder());
+// Only windows share state between processes (config.ini, the screenshot
+// files), so only they take the instance lock; conversions and the other
+// console actions run side by side. Another window ends this start
+// silently; a lock that cannot be made at all is said, on standard error.
+std::optional<int> RefusedWindowStart(InstanceLock& lock) {
+  const InstanceLock::Result result = lock.Acquire(ProductTitle());
+  if (result == InstanceLock::Acquired) return std::nullopt;
+  if (result == InstanceLock::HeldElsewhere) return 0;
+  ConsoleWriteError("Error: the instance lock of " + ProductTitle() + " cannot be created in " + RuntimeFolder());
   return kExitInstanceRunning;
 }
 
@@ -40,14 +36,19 @@ int RunProgram(int argc, char** argv, WindowedStart windowed, UninstallStart uni
                ScreenshotStart screenshotMode) {
   const ArgumentList arguments(argv + 1, argv + argc);
   FillIconSlotTables();
-  InstanceLock lock;
-  if (const InstanceLock::Result result = lock.Acquire(ProductTitle()); result != InstanceLock::Acquired)
-    return RefusedStart(arguments, result);
   FreeImageLibrary freeImage;
+  InstanceLock lock;
   const AuxiliaryRuns auxiliary{
-      [&] { return uninstallFeedback(argc, argv); },
-      [&](const std::string& folder) { return screenshotMode(argc, argv, folder); },
+      [&] {
+        const std::optional<int> refused = RefusedWindowStart(lock);
+        return refused ? *refused : uninstallFeedback(argc, argv);
+      },
+      [&](const std::string& folder) {
+        const std::optional<int> refused = RefusedWindowStart(lock);
+        return refused ? *refused : screenshotMode(argc, argv, folder);
+      },
   };
   if (const std::optional<int> status = ParseCommandLine(arguments, auxiliary)) return *status;
+  if (const std::optional<int> refused = RefusedWindowStart(lock)) return *refused;
   return windowed(argc, argv);
 }

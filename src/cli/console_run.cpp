@@ -83,9 +83,11 @@ bool ConsoleRun::CheckOutputFolder(std::string& error) {
     error = "Incorrect output folder";
     return false;
   }
+  // Relative to the working folder, as with every command-line tool (the
+  // program's own folder is /usr/bin once installed).
   if (!folder.starts_with('/')) {
     if (folder.starts_with("./")) folder.erase(0, 2);
-    folder = g_job.ProgramFolder + folder;
+    folder = CurrentFolder() + folder;
   }
   folder = WithTrailingSlash(folder);
   error = "Invalid output folder";

@@ -19,16 +19,22 @@ class SecondInstance : public ::testing::Test {
   InstanceLock lock;
 };
 
-TEST_F(SecondInstance, AConsoleActionIsRefusedWithAReason) {
+// Conversions and the other console actions share nothing with a window,
+// so they run beside it (and beside each other).
+TEST_F(SecondInstance, ConsoleActionsRunBesideAWindow) {
+  sandbox.InstallFakeDecoder();
+  sandbox.SetEnv("FAKE_CONVERT_PLAN", "*=64x32");
   WriteFile(sandbox.Path("work/a.pcd"), "x");
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"-v"}, {"-h"}, {"-i", "a.pcd"}, {"-i"}}) {
-    const ProgramRun run = sandbox.Run(arguments);
-    EXPECT_EQ(run.status, 3) << arguments.front();
-    EXPECT_EQ(run.out, "") << arguments.front();
-    EXPECT_EQ(run.err, "Error: another instance of Tarnwick PCD to JPG 2.9 is running\n");
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+  } cases[] = {{{"-v"}, 0}, {{"-h"}, 0}, {{"-i", "a.pcd", "-q"}, 0}, {{"-i"}, 1}};
+  for (const auto& c : cases) {
+    const ProgramRun run = sandbox.Run(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments.front();
+    EXPECT_EQ(run.err, "") << c.arguments.front();
   }
-  EXPECT_FALSE(PathExists(sandbox.Path("work/a.jpg")));
+  EXPECT_TRUE(PathExists(sandbox.Path("work/a.jpg")));
 }
 
 TEST_F(SecondInstance, AWindowedStartEndsSilently) {
@@ -61,10 +67,11 @@ TEST(InstanceLock, AVanishedRuntimeFolderFallsBackToTmp) {
 
 TEST(InstanceLock, AnUncreatableLockIsReportedAsSuch) {
   Sandbox sandbox;
+  sandbox.SetEnv("QT_QPA_PLATFORM", "offscreen");
   // A runtime folder the lock file cannot be made in: a file of the lock's
   // name that is a folder.
   CreateFolder(sandbox.Path("runtime/Tarnwick PCD to JPG 2.9.lock"));
-  const ProgramRun run = sandbox.Run({"-v"});
+  const ProgramRun run = sandbox.Run({});
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.err, "Error: the instance lock of Tarnwick PCD to JPG 2.9 cannot be created in " +
                          sandbox.Path("runtime") + "\n");

@@ -268,18 +268,19 @@ TEST_F(ConsoleRun, WithoutAnOutputFolderTheJpegGoesNextToTheInput) {
   EXPECT_TRUE(PathExists(sandbox.Path("work/photo.jpg")));
 }
 
-TEST_F(ConsoleRun, ARelativeOutputFolderIsInsideTheProgramFolder) {
-  // A copy of the program, so its folder is one the test owns.
+TEST_F(ConsoleRun, ARelativeOutputFolderIsInTheWorkingFolder) {
+  // A copy of the program, so its own folder is one the test owns and can
+  // see stay empty.
   CreateFolder(sandbox.Path("program"));
   std::filesystem::copy_file(VELMORA_BINARY, sandbox.Path("program/velmora"));
   CreateFolder(sandbox.Path("program/converted"));
   CreateFolder(sandbox.Path("work/converted"));
-  for (const char* folder : {"converted", "./converted"}) {
+  for (const char* folder : {"converted", "./converted", "converted/"}) {
     const ProgramRun run = sandbox.RunProgram(sandbox.Path("program/velmora"), {"-i", input, "-o", folder, "-q"});
     ASSERT_EQ(run.status, 0) << folder << run.out;
-    EXPECT_TRUE(PathExists(sandbox.Path("program/converted/photo.jpg"))) << folder;
-    EXPECT_FALSE(PathExists(sandbox.Path("work/converted/photo.jpg"))) << folder;
-    DeleteFile(sandbox.Path("program/converted/photo.jpg"));
+    EXPECT_TRUE(PathExists(sandbox.Path("work/converted/photo.jpg"))) << folder;
+    EXPECT_FALSE(PathExists(sandbox.Path("program/converted/photo.jpg"))) << folder;
+    DeleteFile(sandbox.Path("work/converted/photo.jpg"));
   }
 }
 

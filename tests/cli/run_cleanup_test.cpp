@@ -122,22 +122,20 @@ TEST_F(RunCleanup, LeftoversAreRemovedOnlyWhenTheirRunIsGoneAndTheyAreOurs) {
 TEST(InstanceLockFile, InTheSharedFolderEachUserHasHisOwn) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
   Sandbox sandbox;
-  sandbox.InstallFakeDecoder();
   sandbox.UnsetEnv("XDG_RUNTIME_DIR");
-  sandbox.SetEnv("FAKE_CONVERT_PLAN", "*=64x32");
+  sandbox.SetEnv("QT_QPA_PLATFORM", "offscreen");
   const std::string oldName = "/tmp/Tarnwick PCD to JPG 2.9.lock";
   const bool planted = !PathExists(oldName);
   if (planted) WriteFile(oldName, "");
   chmod(oldName.c_str(), 0600);  // as the first user's lock file was
-  for (const std::string& folder : {sandbox.Root(), sandbox.Path("bin/"), sandbox.Path("work/")})
+  for (const std::string& folder : {sandbox.Root(), sandbox.Path("work/"), sandbox.Path("home/")})
     chmod(folder.c_str(), 0777);
-  WriteFile(sandbox.Path("work/photo.pcd"), "x");
-  chmod(sandbox.Path("work/photo.pcd").c_str(), 0644);
+  // The screenshot mode takes the lock like every start that shows a window.
   const ProgramRun run = sandbox.RunProgram(
-      "/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", VELMORA_BINARY, "-i",
-                           sandbox.Path("work/photo.pcd"), "-o", sandbox.Path("work/"), "-q"});
+      "/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", VELMORA_BINARY, "-T", sandbox.Work()});
   if (planted) DeleteFile(oldName);
   EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_TRUE(PathExists(sandbox.Path("work/velmora1.jpg")));
   EXPECT_TRUE(PathExists("/tmp/Tarnwick PCD to JPG 2.9-65534.lock"));
 }
 

@@ -95,7 +95,7 @@ bool SaveJpeg(const QImage& picture, const std::string& path) {
 }  // namespace
 
 std::string ScreenshotFolder(const std::string& folder) {
-  return folder.empty() ? ProgramFolder() : WithTrailingSlash(folder);
+  return folder.empty() ? CurrentFolder() : WithTrailingSlash(AbsolutePath(folder));
 }
 
 int ThumbnailHeight(int width, int height) {

@@ -3,7 +3,8 @@
 // whole and saved with a thumbnail as velmora1.jpg and velmora1x.jpg.
 #include <string>
 
-// The destination: the program's folder for "", always with a trailing "/".
+// The destination, relative to the working folder ("" is the working folder
+// itself), always absolute with a trailing "/".
 std::string ScreenshotFolder(const std::string& folder);
 // Height of the 180-pixel-wide thumbnail of a width x height picture:
 // floor(180 / r + 0.5) with r = width / height in single precision.

@@ -43,8 +43,9 @@ class ScreenshotModeTest : public QObject {
     QCOMPARE(ThumbnailHeight(width, height), thumbnailHeight);
   }
 
-  void anEmptyFolderMeansTheProgramsFolder() {
-    QCOMPARE(ScreenshotFolder(""), ProgramFolder());
+  void aRelativeFolderIsInTheWorkingFolder() {
+    QCOMPARE(ScreenshotFolder(""), CurrentFolder());
+    QCOMPARE(ScreenshotFolder("shots"), CurrentFolder() + "shots/");
     QCOMPARE(ScreenshotFolder("/tmp/shots"), std::string("/tmp/shots/"));
     QCOMPARE(ScreenshotFolder("/tmp/shots/"), std::string("/tmp/shots/"));
   }
