@@ -1,11 +1,14 @@
 #include "batch/input_set.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "app/formats.h"
 #include "app/job_state.h"
 #include "app/settings.h"
 #include "app/text_util.h"
+#include "engine/image_pack.h"
 #include "platform/files.h"
 
 namespace {
@@ -60,6 +63,35 @@ bool AddInputFile(const std::string& path) {
   ReplaceInputSet(path);
   if (!g_job.ConsoleInputGiven && g_inputAdmitted) g_inputAdmitted(path);
   return true;
+}
+
+namespace {
+
+// Every qualifying image pack below folder, which ends in "/".
+void AdmitFolder(const std::string& folder, const std::function<void(const std::string&)>& skipped) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, error);
+  for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
+    const std::string path = walk->path().string();
+    if (!IsRegularFile(path) || !QualifiesAsInput(path)) continue;
+    if (!HasImagePackSignature(path)) {
+      if (skipped) skipped(path);
+      continue;
+    }
+    g_inputSet[path] = InputEntry{1, FolderPart(path).substr(folder.size())};
+  }
+}
+
+}  // namespace
+
+int SetInputs(const std::vector<std::string>& inputs, const std::function<void(const std::string&)>& skipped) {
+  g_inputSet.clear();
+  for (const std::string& input : inputs) {
+    if (IsFolder(input)) AdmitFolder(WithTrailingSlash(input), skipped);
+    else if (QualifiesAsInput(input)) g_inputSet[input] = InputEntry{1, ""};
+  }
+  return int(g_inputSet.size());
 }
 
 void SetInputAdmittedHandler(void (*handler)(const std::string& path)) { g_inputAdmitted = handler; }

@@ -1,8 +1,11 @@
 #pragma once
-// The input set of a run (one file) and the history of output folders.
+// The input set of a run and the history of output folders. The set is
+// ordered by path: that is the order in which a run converts and counts.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 struct InputEntry {
   int32_t Added = 0;
@@ -25,6 +28,14 @@ std::string RelativeSubfolder(const std::string& path, const std::string& base);
 bool AdmitInput(const std::string& path);
 // AdmitInput, then in a windowed run the main window's steps.
 bool AddInputFile(const std::string& path);
+// The files of several inputs become the input set: a file as AdmitInput
+// takes it; a folder walked through its whole tree for files that qualify
+// and carry an image pack's signature, each with its folder relative to the
+// given folder as its subfolder. Files found in a folder that are no image
+// packs (contact sheets, other files with the extension) are passed to
+// `skipped` instead. The number of files in the set.
+int SetInputs(const std::vector<std::string>& inputs,
+              const std::function<void(const std::string& path)>& skipped = {});
 // Called after a windowed admission (not in a console run) so the main
 // window can show the file and pick an output folder.
 void SetInputAdmittedHandler(void (*handler)(const std::string& path));

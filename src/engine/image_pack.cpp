@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 #include <string_view>
 
 namespace {
@@ -26,7 +27,11 @@ std::optional<ImagePackHeader> ParseImagePackHeader(const uint8_t* bytes, size_t
   return header;
 }
 
-std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path) {
+namespace {
+
+// The first bytes of a regular file, up to and including the attribute
+// byte, and its size; nothing for anything else.
+std::optional<std::pair<std::string, int64_t>> HeaderBytes(const std::string& path) {
   // Not blocking on a FIFO or a device that merely carries the name.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
@@ -35,15 +40,31 @@ std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path) {
     close(fd);
     return std::nullopt;
   }
-  uint8_t bytes[kImagePackAttributesOffset + 1];
-  ssize_t length = 0;
-  while (length < ssize_t(sizeof bytes)) {
-    const ssize_t got = pread(fd, bytes + length, sizeof bytes - size_t(length), length);
+  std::string bytes(size_t(kImagePackAttributesOffset + 1), '\0');
+  size_t length = 0;
+  while (length < bytes.size()) {
+    const ssize_t got = pread(fd, bytes.data() + length, bytes.size() - length, off_t(length));
     if (got <= 0) break;
-    length += got;
+    length += size_t(got);
   }
   close(fd);
-  return ParseImagePackHeader(bytes, size_t(length), int64_t(info.st_size));
+  bytes.resize(length);
+  return std::pair{bytes, int64_t(info.st_size)};
+}
+
+}  // namespace
+
+std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path) {
+  const auto header = HeaderBytes(path);
+  if (!header) return std::nullopt;
+  return ParseImagePackHeader(reinterpret_cast<const uint8_t*>(header->first.data()), header->first.size(),
+                              header->second);
+}
+
+bool HasImagePackSignature(const std::string& path) {
+  const auto header = HeaderBytes(path);
+  return header && header->first.size() >= size_t(kImagePackSignatureOffset) + kSignature.size() &&
+         header->first.compare(size_t(kImagePackSignatureOffset), kSignature.size(), kSignature) == 0;
 }
 
 int DecoderIndexOf(PackLevel level) { return 3 + int(level); }

@@ -29,6 +29,10 @@ inline constexpr int64_t kLargestBaseOnlyFile = 788480;
 // The header of a file that carries the "PCD_IPI" signature and is long
 // enough to hold the Base picture; nothing for any other file.
 std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path);
+// Whether the file carries the "PCD_IPI" signature, whatever its length:
+// what tells an image pack, even a damaged one, from a contact sheet or
+// another file named .pcd.
+bool HasImagePackSignature(const std::string& path);
 // The same from the file's first bytes (at least up to the attributes) and
 // its size; for readers that have the bytes already.
 std::optional<ImagePackHeader> ParseImagePackHeader(const uint8_t* bytes, size_t length, int64_t fileSize);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/job_state.h"
 #include "app/settings.h"
+#include "platform/files.h"
+#include "support/image_packs.h"
 #include "support/program_state.h"
 #include "support/sandbox.h"
 
@@ -17,6 +21,45 @@ class InputSetTest : public ::testing::Test {
   }
   Sandbox sandbox;
 };
+
+// A disc-like tree: image packs in subfolders, a contact sheet and a text
+// file named .PCD, a damaged pack (the signature, nothing more), other files.
+TEST_F(InputSetTest, FoldersAreWalkedForImagePacks) {
+  const std::string pack = SyntheticImagePack(0, 788481);
+  for (const char* folder : {"disc/", "disc/PHOTO_CD/", "disc/PHOTO_CD/IMAGES/", "disc/empty/", "loose/"})
+    CreateFolder(sandbox.Path(folder));
+  WriteFile(sandbox.Path("disc/PHOTO_CD/IMAGES/IMG0002.PCD"), pack);
+  WriteFile(sandbox.Path("disc/PHOTO_CD/IMAGES/IMG0001.PCD"), pack);
+  WriteFile(sandbox.Path("disc/PHOTO_CD/IMAGES/DAMAGED.PCD"), pack.substr(0, 4000));
+  WriteFile(sandbox.Path("disc/PHOTO_CD/OVERVIEW.PCD"), "PCD_OPA" + std::string(9000, '\0'));
+  WriteFile(sandbox.Path("disc/PHOTO_CD/notes.pcd"), "not a picture");
+  WriteFile(sandbox.Path("disc/top.pcd"), pack);
+  WriteFile(sandbox.Path("disc/readme.txt"), "x");
+  WriteFile(sandbox.Path("loose/plain.pcd"), "x");  // named on its own: taken as given
+
+  std::vector<std::string> skipped;
+  const int count = SetInputs({sandbox.Path("disc"), sandbox.Path("loose/plain.pcd"), sandbox.Path("disc/")},
+                              [&](const std::string& path) { skipped.push_back(path); });
+  EXPECT_EQ(count, 5);
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& [path, entry] : CurrentInputSet()) entries.emplace_back(path, entry.Subfolder);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {sandbox.Path("disc/PHOTO_CD/IMAGES/DAMAGED.PCD"), "PHOTO_CD/IMAGES/"},
+      {sandbox.Path("disc/PHOTO_CD/IMAGES/IMG0001.PCD"), "PHOTO_CD/IMAGES/"},
+      {sandbox.Path("disc/PHOTO_CD/IMAGES/IMG0002.PCD"), "PHOTO_CD/IMAGES/"},
+      {sandbox.Path("disc/top.pcd"), ""},
+      {sandbox.Path("loose/plain.pcd"), ""},
+  };
+  EXPECT_EQ(entries, expected);
+  std::sort(skipped.begin(), skipped.end());
+  // Seen twice: the folder was named twice.
+  EXPECT_EQ(skipped, (std::vector<std::string>{sandbox.Path("disc/PHOTO_CD/OVERVIEW.PCD"),
+                                               sandbox.Path("disc/PHOTO_CD/OVERVIEW.PCD"),
+                                               sandbox.Path("disc/PHOTO_CD/notes.pcd"),
+                                               sandbox.Path("disc/PHOTO_CD/notes.pcd")}));
+  EXPECT_EQ(SetInputs({sandbox.Path("disc/empty"), sandbox.Path("missing")}), 0);
+  EXPECT_TRUE(CurrentInputSet().empty());
+}
 
 TEST_F(InputSetTest, AdmitsByExtensionAndSize) {
   WriteFile(sandbox.Path("a.pcd"), "x");
