@@ -6,7 +6,9 @@
   (b) a 3072 x 2048 conversion whose decoder is the test suite's fake
       convert.exe copying a prepared TGA, against ImageMagick converting that
       TGA to JPEG with the same quality and sampling;
-  (c) the cost of a frame plus a text watermark on top of (b).
+  (c) the cost of a frame plus a text watermark on top of (b);
+  (d) the cost of a profile of 100,000 sections on top of (b): reading it
+      is one pass, so it should add tens of milliseconds, not seconds.
 
 Prints the median wall time of several runs and the peak memory (maximum
 resident set size) of each. Run by hand after a build: bench/run.py [runs]
@@ -84,6 +86,16 @@ def main():
         print("(c) (b) plus a frame and a text watermark")
         print(f"  velmora      median {seconds * 1000:8.1f} ms   peak {max(s[1] for s in samples) / 1024:7.1f} MiB")
         print(f"  cost of frame and watermark: {(seconds - rows[0][1]) * 1000:.1f} ms")
+
+        profile = os.path.join(work, "sections.ini")
+        with open(profile, "w") as f:
+            f.writelines(f"[S{i}]\n" for i in range(100000))
+            f.write("[CLI]\n--jpg-quality=90\n")
+        samples = [measure(plain + ["--profile=" + profile], fake_env) for _ in range(RUNS)]
+        seconds = statistics.median(s[0] for s in samples)
+        print("(d) (b) with a profile of 100,000 sections")
+        print(f"  velmora      median {seconds * 1000:8.1f} ms   peak {max(s[1] for s in samples) / 1024:7.1f} MiB")
+        print(f"  cost of the profile: {(seconds - rows[0][1]) * 1000:.1f} ms")
     finally:
         shutil.rmtree(work)
 

@@ -1,10 +1,12 @@
 // The console run as a user meets it: the real program, in a sandbox, with
 // the fake decoder first on PATH.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "config/ini_file.h"
 #include "platform/files.h"
 #include "support/images.h"
 #include "support/sandbox.h"
@@ -171,6 +173,8 @@ TEST_F(ConsoleRun, DebugLinesOfATextWatermark) {
 TEST_F(ConsoleRun, EachCheckStopsWithItsMessage) {
   CreateFolder(sandbox.Path("out/..existing"));
   WriteFile(sandbox.Path("work/empty.pcd"), "");
+  ASSERT_EQ(mkfifo(sandbox.Path("fifo.ini").c_str(), 0600), 0);
+  WriteFile(sandbox.Path("large.ini"), "[CLI]\n;" + std::string(kLargestIniFile, 'x'));
   const struct {
     std::vector<std::string> arguments;
     const char* message;
@@ -201,6 +205,9 @@ TEST_F(ConsoleRun, EachCheckStopsWithItsMessage) {
       {{"-i", input, "--wm-text=x", "--wm-font-size=0"}, "Error: Invalid watermark font"},
       {{"-i"}, "Error: Incorrect number of parameters"},
       {{"-i", input, "--profile=" + sandbox.Path("none.ini")}, "Error: Invalid profile file"},
+      {{"-i", input, "--profile=/dev/zero"}, "Error: Invalid profile file"},
+      {{"-i", input, "--profile=" + sandbox.Path("fifo.ini")}, "Error: Invalid profile file"},
+      {{"-i", input, "--profile=" + sandbox.Path("large.ini")}, "Error: Invalid profile file"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = c.arguments;
