@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <set>
 
 #include "app/job_state.h"
@@ -186,6 +188,44 @@ TEST_F(Watermark, BottomRightWithOffsetsAndTheCutAtTheRightEdge) {
   EXPECT_EQ(cut.right, 119);  // cut where the image ends
 }
 
+// Offsets, padding, leading and frame widths near the integer limits give
+// the picture the nearest sane values give.
+TEST_F(Watermark, ExtremeValuesActAsTheNearestSaneOnes) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  WatermarkSettings& w = g_settings.Watermark;
+  FrameSettings& frame = g_settings.Frame;
+  const auto insideFrame = [&] { frame.DoFrame = 1, w.TextBoundary = 1; };
+  const struct {
+    const char* name;
+    std::function<void(int)> set;
+    int extreme, sane;
+    bool drawn;
+  } cases[] = {
+      {"x offset, top left", [&](int v) { w.TextXOffset = v; }, kMax, 400, false},
+      {"x offset, top right", [&](int v) { w.TextPosition = 2, w.TextXOffset = v; }, kMin, -400, false},
+      {"x offset, centre", [&](int v) { w.TextPosition = 4, w.TextXOffset = v; }, kMin, -1, true},
+      {"y offset, bottom right", [&](int v) { w.TextPosition = 8, w.TextYOffset = v; }, kMax, 200, false},
+      {"y offset, middle left", [&](int v) { w.TextPosition = 3, w.TextYOffset = v; }, kMin, -1, true},
+      {"padding", [&](int v) { w.TextPadding = v; }, kMax, 40000, false},
+      {"negative padding", [&](int v) { w.TextPadding = v; }, kMin, -40000, false},
+      {"leading", [&](int v) { w.Text = "Tarnwick%EOL%Tarnwick", w.FontLeading = v; }, kMax, 40000, false},
+      {"negative leading", [&](int v) { w.Text = "Tarnwick%EOL%Tarnwick", w.FontLeading = v; }, kMin, -40000, false},
+      {"frame left", [&](int v) { insideFrame(), frame.SolidLeft = v; }, kMax, 400, false},
+      {"negative frame left", [&](int v) { insideFrame(), w.TextPosition = 8, frame.SolidLeft = v; }, kMin, -1000, true},
+      {"frame top and bottom", [&](int v) { insideFrame(), frame.SolidTop = frame.SolidBottom = v; }, kMax, 200, false},
+  };
+  const Settings start = g_settings;
+  for (const auto& c : cases) {
+    g_settings = start;
+    c.set(c.sane);
+    const Bitmap expected = Marked();
+    c.set(c.extreme);
+    const Bitmap marked = Marked();
+    EXPECT_TRUE(SamePixels(marked, expected)) << c.name;
+    EXPECT_EQ(ChangedBox(marked).left >= 0, c.drawn) << c.name;
+  }
+}
+
 TEST_F(Watermark, WithoutAFontTheTextIsSkipped) {
   ReleaseWatermarkFont();
   Bitmap marked = Marked();
@@ -224,6 +264,21 @@ TEST_F(PictureWatermark, AlphaIsKeptAndTheOpacityApplies) {
   g_settings.Watermark.ImageOpacity = 128;
   const uint32_t half = At(WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40), 5, 5);
   EXPECT_NEAR(int((half >> 8) & 0xFF), 127, 2);
+}
+
+TEST_F(PictureWatermark, ExtremeOffsetsActAsTheNearestSaneOnes) {
+  WatermarkSettings& w = g_settings.Watermark;
+  const struct {
+    int position, xOffset, yOffset, saneX, saneY;
+  } cases[] = {{4, std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), -1, -1},
+               {8, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 60, 40}};
+  for (const auto& c : cases) {
+    w.ImagePosition = uint8_t(c.position);
+    w.ImageXOffset = c.saneX, w.ImageYOffset = c.saneY;
+    const Bitmap expected = WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40);
+    w.ImageXOffset = c.xOffset, w.ImageYOffset = c.yOffset;
+    EXPECT_TRUE(SamePixels(WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40), expected)) << c.position;
+  }
 }
 
 TEST_F(PictureWatermark, GreyUsesTheWeightedSum) {
