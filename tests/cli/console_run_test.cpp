@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "config/ini_file.h"
+#include "engine/watermark_font.h"
 #include "platform/files.h"
 #include "support/images.h"
 #include "support/sandbox.h"
@@ -203,6 +204,8 @@ TEST_F(ConsoleRun, EachCheckStopsWithItsMessage) {
       {{"-i", input, "--wm-image=" + sandbox.Path("work/empty.pcd")}, "Error: Invalid watermark image"},
       {{"-i", input, "--wm-text=x", "--wm-font=Velmora Imaginary Face"}, "Error: Invalid watermark font"},
       {{"-i", input, "--wm-text=x", "--wm-font-size=0"}, "Error: Invalid watermark font"},
+      {{"-i", input, "--wm-text=x", "--wm-font-size=" + std::to_string(kLargestWatermarkFontSize + 1)},
+       "Error: Invalid watermark font"},
       {{"-i"}, "Error: Incorrect number of parameters"},
       {{"-i", input, "--profile=" + sandbox.Path("none.ini")}, "Error: Invalid profile file"},
       {{"-i", input, "--profile=/dev/zero"}, "Error: Invalid profile file"},

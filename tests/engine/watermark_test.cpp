@@ -1,6 +1,7 @@
 #include "engine/watermark.h"
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <functional>
 #include <limits>
@@ -97,6 +98,41 @@ TEST(WatermarkFonts, FacesComeFromFontconfig) {
   EXPECT_FALSE(FontFaceAvailable("Velmora Imaginary Face"));  // only the generic fallback answers
   EXPECT_FALSE(FontFaceAvailable(""));
   EXPECT_DOUBLE_EQ(FontPixelSize(12), 16.0);
+}
+
+// The height of one line in the current watermark font, as pango lays it out.
+int LineHeight() {
+  Surface scratch = NewTransparentSurface(1, 1);
+  DrawingContext context = NewDrawingContext(scratch);
+  PangoLayout* layout = pango_cairo_create_layout(context.get());
+  pango_layout_set_font_description(layout, CurrentWatermarkFont()->description.get());
+  pango_layout_set_text(layout, "\xC3\x89g", -1);
+  int width = 0, height = 0;
+  pango_layout_get_pixel_size(layout, &width, &height);
+  g_object_unref(layout);
+  return height;
+}
+
+// At the largest size a line of each face the program ships with still fits
+// a surface, so the block can be drawn; a point more is refused as an
+// unknown face is.
+TEST(WatermarkFonts, SizesUpToWhatTheTextBlockDraws) {
+  ResetProgramState();
+  WatermarkSettings& watermark = g_settings.Watermark;
+  for (const char* face :
+       {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"})
+    for (uint8_t style = 0; style < 4; ++style) {
+      watermark.Font = face;
+      watermark.FontStyle = style;
+      watermark.FontSize = kLargestWatermarkFontSize;
+      ASSERT_TRUE(CreateWatermarkFont()) << face;
+      EXPECT_LE(LineHeight(), kLargestSurfaceSide) << face << " " << int(style);
+      watermark.FontSize = kLargestWatermarkFontSize + 1;
+      EXPECT_FALSE(CreateWatermarkFont()) << face << " " << int(style);
+    }
+  watermark.FontSize = std::numeric_limits<int>::max();
+  EXPECT_FALSE(CreateWatermarkFont());
+  ReleaseWatermarkFont();
 }
 
 class Watermark : public ::testing::Test {
