@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "app/job_state.h"
 #include "app/settings.h"
 #include "engine/text_block.h"
 #include "engine/watermark_font.h"
+#include "platform/drawing.h"
 #include "platform/fonts.h"
 #include "support/images.h"
 #include "support/program_state.h"
@@ -104,12 +106,12 @@ TEST(WatermarkFonts, FacesComeFromFontconfig) {
 int LineHeight() {
   Surface scratch = NewTransparentSurface(1, 1);
   DrawingContext context = NewDrawingContext(scratch);
-  PangoLayout* layout = pango_cairo_create_layout(context.get());
-  pango_layout_set_font_description(layout, CurrentWatermarkFont()->description.get());
-  pango_layout_set_text(layout, "\xC3\x89g", -1);
+  const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_cairo_create_layout(context.get()),
+                                                               g_object_unref);
+  pango_layout_set_font_description(layout.get(), CurrentWatermarkFont()->description.get());
+  pango_layout_set_text(layout.get(), "\xC3\x89g", -1);
   int width = 0, height = 0;
-  pango_layout_get_pixel_size(layout, &width, &height);
-  g_object_unref(layout);
+  pango_layout_get_pixel_size(layout.get(), &width, &height);
   return height;
 }
 
