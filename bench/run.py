@@ -6,7 +6,9 @@
   (b) a 3072 x 2048 conversion whose decoder is the test suite's fake
       standing in for ImageMagick and copying a prepared TGA, against
       ImageMagick converting that TGA to JPEG;
-  (c) the cost of a frame plus a text watermark on top of (b).
+  (c) the cost of a frame plus a text watermark on top of (b);
+  (d) the cost of a profile of 100,000 sections on top of (b): reading it
+      is one pass, so it should add tens of milliseconds, not seconds.
 
 Both sides write baseline JPEG at quality 95 without chroma subsampling and
 without Huffman optimisation (velmora's defaults), and both sides' outputs
@@ -131,6 +133,14 @@ def main():
         decorated_rows = compare("(c) (b) plus a frame and a text watermark",
                                  [("velmora", decorated, fake_env)], lambda: None)
         print(f"  cost of frame and watermark: {(decorated_rows[0][1] - rows[0][1]) * 1000:.1f} ms")
+
+        profile = os.path.join(work, "sections.ini")
+        with open(profile, "w") as f:
+            f.writelines(f"[S{i}]\n" for i in range(100000))
+            f.write("[CLI]\n--jpg-quality=90\n")
+        profiled_rows = compare("(d) (b) with a profile of 100,000 sections",
+                                [("velmora", plain + ["--profile=" + profile], fake_env)], lambda: None)
+        print(f"  cost of the profile: {(profiled_rows[0][1] - rows[0][1]) * 1000:.1f} ms")
     finally:
         shutil.rmtree(work)
 

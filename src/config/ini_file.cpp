@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "app/text_util.h"
@@ -16,16 +14,15 @@ constexpr std::string_view kBlanks = " \t";
 }  // namespace
 
 bool IniFile::Load(const std::string& path) {
-  if (IsFolder(path)) return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string content;
+  if (!ReadWholeRegularFile(path, kLargestIniFile, content)) return false;
   Parse(content);
   return true;
 }
 
 void IniFile::Parse(std::string_view content) {
   sections_.clear();
+  index_.clear();
   const std::string text = content.starts_with(kUtf8ByteOrderMark)
                                ? std::string(content.substr(kUtf8ByteOrderMark.size()))
                                : Latin1ToUtf8(content);
@@ -44,8 +41,9 @@ void IniFile::Parse(std::string_view content) {
     if (line.front() == '[') {
       const size_t close = line.find(']');
       const std::string name(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-      current = const_cast<IniSection*>(Section(name));
-      if (!current) current = &sections_.emplace_back(IniSection{name, {}});
+      const auto [at, added] = index_.try_emplace(AsciiUpper(name), sections_.size());
+      if (added) sections_.push_back(IniSection{name, {}});
+      current = &sections_[at->second];
       continue;
     }
     const size_t equals = line.find('=');
@@ -57,9 +55,8 @@ void IniFile::Parse(std::string_view content) {
 }
 
 const IniSection* IniFile::Section(std::string_view name) const {
-  for (const IniSection& section : sections_)
-    if (EqualsIgnoreCase(section.name, name)) return &section;
-  return nullptr;
+  const auto at = index_.find(AsciiUpper(name));
+  return at == index_.end() ? nullptr : &sections_[at->second];
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {

@@ -5,10 +5,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // What starts a UTF-8 settings file.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// The largest file Load reads. The program's own files take a few
+// kilobytes; a mebibyte leaves room for any profile written by hand while
+// keeping memory and reading time small whatever the path names.
+inline constexpr size_t kLargestIniFile = size_t(1) << 20;
 
 struct IniEntry {
   std::string key;
@@ -22,7 +27,8 @@ struct IniSection {
 
 class IniFile {
  public:
-  // False when the file cannot be opened.
+  // False, with nothing read, when the path is not a regular file, cannot
+  // be read or holds more than kLargestIniFile bytes.
   bool Load(const std::string& path);
   void Parse(std::string_view content);
 
@@ -32,6 +38,9 @@ class IniFile {
 
  private:
   std::vector<IniSection> sections_;
+  // Upper-case name to position in sections_: one look-up per section line
+  // and per Value, however many sections the file has.
+  std::unordered_map<std::string, size_t> index_;
 };
 
 // Integer as the file stores it: leading blanks, optional sign, decimal

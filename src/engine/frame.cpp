@@ -11,6 +11,15 @@
 
 namespace {
 
+// cairo fills the crossing bands of a very wide frame correctly only while
+// their points stay within about 2^17 pixels (measured: four equal bands of
+// 135,000 pixels draw otherwise than four of 200 on the same picture). On a
+// surface of at most 32767 pixels a side, bands of up to 2^16 pixels keep
+// every point of the band paths within that, and every sum here far inside
+// int; wider than any picture, such a band still covers it whole, and sane
+// widths are untouched.
+constexpr int kWidestBand = 1 << 16;
+
 std::string N(int value) { return std::to_string(value); }
 // "-" and the number, as the path texts write a step back; a negative step
 // (bands wider than half the image) becomes a proper positive number
@@ -82,6 +91,12 @@ std::vector<Region> FrameRegions(int width, int height, const FrameWidths& width
 
 }  // namespace
 
+FrameWidths DrawnFrameWidths() {
+  const FrameSettings& frame = g_settings.Frame;
+  const auto bound = [](int width) { return std::clamp(width, -kWidestBand, kWidestBand); };
+  return {bound(frame.SolidLeft), bound(frame.SolidRight), bound(frame.SolidTop), bound(frame.SolidBottom)};
+}
+
 std::array<std::string, 4> FrameBandPaths(int width, int height, const FrameWidths& widths) {
   const int w = width, h = height, L = widths.left, R = widths.right, T = widths.top, B = widths.bottom;
   return {
@@ -97,8 +112,7 @@ Bitmap FrameStep(Bitmap bitmap, int width, int height) {
   if (!bitmap || kind == 0) return bitmap;
   if (BitsPerPixel(bitmap) != 24) bitmap = ConvertTo24(std::move(bitmap));
   if (kind != 1 || !bitmap) return bitmap;
-  const FrameSettings& frame = g_settings.Frame;
-  const FrameWidths widths{frame.SolidLeft, frame.SolidRight, frame.SolidTop, frame.SolidBottom};
+  const FrameWidths widths = DrawnFrameWidths();
   Surface layer = DrawFrameLayer(width, height, widths);
   if (!layer) return bitmap;
   for (const Region& region : FrameRegions(width, height, widths)) {

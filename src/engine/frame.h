@@ -10,7 +10,12 @@ struct FrameWidths {
   int left, right, top, bottom;
 };
 
-// The four band outlines (top, right, bottom, left) as SVG path text.
+// The widths of [Frame] as the frame is drawn: bounded to what cairo draws
+// correctly and no sum overflows; a wider band covers the picture the same.
+FrameWidths DrawnFrameWidths();
+
+// The four band outlines (top, right, bottom, left) as SVG path text, for
+// drawn widths.
 std::array<std::string, 4> FrameBandPaths(int width, int height, const FrameWidths& widths);
 // Draws the frame over a w x h image.
 Bitmap FrameStep(Bitmap bitmap, int width, int height);

@@ -1,5 +1,7 @@
 #include "engine/geometry.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "app/settings.h"
@@ -39,7 +41,10 @@ int ProportionalSide(int targetSide, int longSide, int shortSide) {
 
 int ResolveSize(int value, int unit, int current) {
   if (unit == 0) return value;
-  if (unit == 1) return static_cast<int>(std::lround(value / 100.0 * current));
+  // A percentage can take the size past int; it stops at the nearest int,
+  // which no bitmap can have, instead of wrapping round to any size at all.
+  if (unit == 1)
+    return static_cast<int>(std::clamp<long>(std::lround(value / 100.0 * current), INT_MIN, INT_MAX));
   return 0;
 }
 

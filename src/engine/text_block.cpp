@@ -62,24 +62,34 @@ struct BlockGeometry {
   std::vector<int> lineY;
 };
 
+// Pango measures in 1/1024 pixel in an int, so no line is wider or taller
+// than 2^21 pixels. A padding or leading beyond 2^21 either way gives a block
+// too large or empty to draw, as 2^21 does, and within it no sum overflows.
+constexpr int kLargestSpacing = 1 << 21;
+
+// The block's size and the lines' places; an empty block when it is larger
+// than a surface can be or has no area.
 BlockGeometry Arrange(const std::vector<Size>& sizes) {
   const WatermarkSettings& watermark = g_settings.Watermark;
-  const int padding = watermark.TextPadding;
+  const int padding = std::clamp(watermark.TextPadding, -kLargestSpacing, kLargestSpacing);
   const bool severalLines = sizes.size() > 1;
-  int blockWidth = sizes[0].width, blockHeight = sizes[0].height, lineStep = 0;
+  int blockWidth = sizes[0].width, lineHeight = sizes[0].height, lineStep = 0;
   if (severalLines) {
-    int lineHeight = kMinimumLineSize;
+    lineHeight = kMinimumLineSize;
     blockWidth = kMinimumLineSize;
     for (const Size& size : sizes) {
       lineHeight = std::max(lineHeight, size.height);
       blockWidth = std::max(blockWidth, size.width);
     }
-    lineStep = lineHeight + watermark.FontLeading;
-    blockHeight = lineHeight + int(sizes.size() - 1) * lineStep;
+    lineStep = lineHeight + std::clamp(watermark.FontLeading, -kLargestSpacing, kLargestSpacing);
   }
+  // The number of lines has no bound, so the height is summed in 64 bits.
+  const int64_t width = int64_t(blockWidth) + 2 * padding;
+  const int64_t height = lineHeight + int64_t(sizes.size() - 1) * lineStep + 2 * padding;
+  if (width <= 0 || height <= 0 || width > kLargestSurfaceSide || height > kLargestSurfaceSide) return {};
   BlockGeometry geometry;
-  geometry.width = blockWidth + 2 * padding;
-  geometry.height = blockHeight + 2 * padding;
+  geometry.width = int(width);
+  geometry.height = int(height);
   for (size_t i = 0; i < sizes.size(); ++i) {
     int x = padding;
     if (severalLines) {

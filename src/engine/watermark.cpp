@@ -1,6 +1,9 @@
 #include "engine/watermark.h"
 
+#include <algorithm>
+
 #include "app/settings.h"
+#include "engine/frame.h"
 #include "engine/naming.h"
 #include "engine/overlay.h"
 #include "engine/picture_layer.h"
@@ -8,6 +11,13 @@
 #include "engine/watermark_font.h"
 
 namespace {
+
+// Offsets act as if within 2^24 pixels either way. That is far beyond the
+// pictures the program is for (a 64Base scan is 6144 pixels wide), where a
+// farther offset puts the watermark off the image, or leaves it uncut, just
+// as 2^24 does; and the sums below, of offsets, bounded frame widths and the
+// picture's sides, stay inside int for sides below 2^31 - 2^25.
+constexpr int kFarthestOffset = 1 << 24;
 
 struct TypeSettings {
   int boundary, position, xOffset, yOffset, rotation;
@@ -32,14 +42,15 @@ Surface DrawLayer(uint8_t type) {
 }  // namespace
 
 WatermarkArea AvailableArea(int imageWidth, int imageHeight, int boundary) {
-  const FrameSettings& frame = g_settings.Frame;
-  if (boundary != 1 || frame.DoFrame == 0) return {0, 0, imageWidth, imageHeight};
-  return {frame.SolidLeft, frame.SolidTop, imageWidth - frame.SolidLeft - frame.SolidRight,
-          imageHeight - frame.SolidTop - frame.SolidBottom};
+  if (boundary != 1 || g_settings.Frame.DoFrame == 0) return {0, 0, imageWidth, imageHeight};
+  const FrameWidths frame = DrawnFrameWidths();
+  return {frame.left, frame.top, imageWidth - frame.left - frame.right, imageHeight - frame.top - frame.bottom};
 }
 
 WatermarkPlacement PlaceWatermark(int layerWidth, int layerHeight, const WatermarkArea& area, int position,
                                   int xOffset, int yOffset) {
+  xOffset = std::clamp(xOffset, -kFarthestOffset, kFarthestOffset);
+  yOffset = std::clamp(yOffset, -kFarthestOffset, kFarthestOffset);
   WatermarkPlacement placement{layerWidth, layerHeight};
   if (layerWidth + xOffset > area.width) placement.width = area.width - xOffset;
   if (layerHeight + yOffset > area.height) placement.height = area.height - yOffset;

@@ -14,7 +14,8 @@ double FontPixelSize(int points) { return points * 96.0 / 72.0; }
 bool CreateWatermarkFont() {
   ReleaseWatermarkFont();
   const WatermarkSettings& watermark = g_settings.Watermark;
-  if (!FontFaceAvailable(watermark.Font) || watermark.FontSize <= 0) return false;
+  const bool drawableSize = watermark.FontSize > 0 && watermark.FontSize <= kLargestWatermarkFontSize;
+  if (!drawableSize || !FontFaceAvailable(watermark.Font)) return false;
   PangoFontDescription* description = pango_font_description_new();
   g_font.emplace(WatermarkFont{decltype(WatermarkFont::description)(description), watermark.FontEffect == 1,
                                watermark.FontEffect == 2});

@@ -16,7 +16,16 @@ struct WatermarkFont {
   bool strikethrough;
 };
 
-// False when the face cannot be had from fontconfig.
+// The largest font size, in points, whose text block can be drawn. Above
+// it even one line is taller than the largest surface cairo makes (32767
+// pixels) and nothing is drawn; pango and FreeType fail only further up
+// (FreeType takes at most 65535 pixels per em). Measured with a single glyph
+// in every face and style the program ships with (Liberation, DejaVu): the
+// first to fail is DejaVu Serif Bold Italic above 20,918 points.
+inline constexpr int kLargestWatermarkFontSize = 20000;
+
+// False when the face cannot be had from fontconfig or the size lies
+// outside 1 to kLargestWatermarkFontSize points.
 bool CreateWatermarkFont();
 void ReleaseWatermarkFont();
 // nullptr when no font was created.

@@ -14,6 +14,9 @@ struct ContextDestroyer {
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDestroyer>;
 using DrawingContext = std::unique_ptr<cairo_t, ContextDestroyer>;
 
+// cairo makes no image surface with a longer side.
+inline constexpr int kLargestSurfaceSide = 32767;
+
 // A fully transparent ARGB surface; nullptr when it cannot be made.
 Surface NewTransparentSurface(int width, int height);
 DrawingContext NewDrawingContext(const Surface& surface);

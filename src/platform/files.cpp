@@ -4,9 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+namespace {
+
+// A descriptor closed when it goes out of scope.
+class OpenDescriptor {
+ public:
+  explicit OpenDescriptor(int fd) : fd_(fd) {}
+  ~OpenDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenDescriptor(const OpenDescriptor&) = delete;
+  OpenDescriptor& operator=(const OpenDescriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
 
 int64_t FileSize(const std::string& path) {
   struct stat info {};
@@ -32,6 +52,28 @@ bool IsRegularFile(const std::string& path) {
 bool IsNonEmptyFile(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+bool ReadWholeRegularFile(const std::string& path, size_t maxBytes, std::string& content) {
+  // Opened without blocking, so a FIFO with no writer is refused by fstat
+  // below instead of holding the caller.
+  const OpenDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat info {};
+  if (file.Get() < 0 || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (uint64_t(info.st_size) > maxBytes) return false;
+  std::string bytes;
+  bytes.reserve(size_t(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(file.Get(), buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    // A file that grew past the bound since fstat is refused all the same.
+    if (got < 0 || bytes.size() + size_t(got) > maxBytes) return false;
+    bytes.append(buffer, size_t(got));
+  }
+  content = std::move(bytes);
+  return true;
 }
 
 bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }

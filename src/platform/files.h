@@ -11,6 +11,10 @@ bool IsFolder(const std::string& path);
 bool IsRegularFile(const std::string& path);
 // A regular file with at least one byte in it.
 bool IsNonEmptyFile(const std::string& path);
+// The whole content of a regular file of at most maxBytes bytes. False, with
+// content untouched, for anything else: no file, a folder, a device, a FIFO
+// (never waited on), a larger file, or a read error.
+bool ReadWholeRegularFile(const std::string& path, size_t maxBytes, std::string& content);
 bool DeleteFile(const std::string& path);
 bool CreateFolder(const std::string& path);
 // Creates the folder and any missing parents.

@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "batch/conversion_dialog.h"
 #include "batch/progress_dialog.h"
+#include "engine/watermark_font.h"
 #include "platform/files.h"
 #include "ui/main/main_window.h"
 #include "ui/support/ui_session.h"
@@ -144,6 +145,10 @@ class ProgressDialogTest : public QObject {
          "Invalid resize height value!", true},
         {[](ConversionSession&) { g_settings.Watermark.DoWatermark = 1, g_settings.Watermark.Font = "No Such Face Here"; },
          "Unable to load selected font for a watermark: No Such Face Here", false},
+        {[](ConversionSession&) {
+           g_settings.Watermark.DoWatermark = 1, g_settings.Watermark.FontSize = kLargestWatermarkFontSize + 1;
+         },
+         "Unable to load selected font for a watermark: Arial", false},
         {[](ConversionSession&) { g_settings.Watermark.DoWatermark = 2, g_settings.Watermark.Image = ""; },
          "Selected watermark image is invalid/empty!", false},
         {[](ConversionSession& run) {

@@ -1,10 +1,13 @@
 // The console run as a user meets it: the real program, in a sandbox, with
 // the fake decoder first on PATH.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "config/ini_file.h"
+#include "engine/watermark_font.h"
 #include "platform/files.h"
 #include "support/images.h"
 #include "support/sandbox.h"
@@ -171,6 +174,8 @@ TEST_F(ConsoleRun, DebugLinesOfATextWatermark) {
 TEST_F(ConsoleRun, EachCheckStopsWithItsMessage) {
   CreateFolder(sandbox.Path("out/..existing"));
   WriteFile(sandbox.Path("work/empty.pcd"), "");
+  ASSERT_EQ(mkfifo(sandbox.Path("fifo.ini").c_str(), 0600), 0);
+  WriteFile(sandbox.Path("large.ini"), "[CLI]\n;" + std::string(kLargestIniFile, 'x'));
   const struct {
     std::vector<std::string> arguments;
     const char* message;
@@ -199,8 +204,13 @@ TEST_F(ConsoleRun, EachCheckStopsWithItsMessage) {
       {{"-i", input, "--wm-image=" + sandbox.Path("work/empty.pcd")}, "Error: Invalid watermark image"},
       {{"-i", input, "--wm-text=x", "--wm-font=Velmora Imaginary Face"}, "Error: Invalid watermark font"},
       {{"-i", input, "--wm-text=x", "--wm-font-size=0"}, "Error: Invalid watermark font"},
+      {{"-i", input, "--wm-text=x", "--wm-font-size=" + std::to_string(kLargestWatermarkFontSize + 1)},
+       "Error: Invalid watermark font"},
       {{"-i"}, "Error: Incorrect number of parameters"},
       {{"-i", input, "--profile=" + sandbox.Path("none.ini")}, "Error: Invalid profile file"},
+      {{"-i", input, "--profile=/dev/zero"}, "Error: Invalid profile file"},
+      {{"-i", input, "--profile=" + sandbox.Path("fifo.ini")}, "Error: Invalid profile file"},
+      {{"-i", input, "--profile=" + sandbox.Path("large.ini")}, "Error: Invalid profile file"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = c.arguments;

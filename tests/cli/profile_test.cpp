@@ -69,6 +69,17 @@ TEST_F(Profile, MissingFilesFailAndEmptyProfilesPass) {
   EXPECT_EQ(g_settings.Output.JpgQuality, 95);
 }
 
+// Each section header looks its section up; with many sections that must
+// not rescan the ones before it.
+TEST_F(Profile, ManySectionsBeforeAndAfterTheCliSection) {
+  std::string content = "[cli]\n--jpg-quality=70\n";
+  for (int i = 0; i < 100000; ++i) content += "[S" + std::to_string(i) + "]\n";
+  content += "[CLI]\n--greyscale=1\n";  // continues the first one
+  ASSERT_TRUE(Load(content));
+  EXPECT_EQ(g_settings.Output.JpgQuality, 70);
+  EXPECT_EQ(g_settings.Adjustment.DoImageGreyscale, 1);
+}
+
 TEST_F(Profile, Latin1AndUtf8Files) {
   ASSERT_TRUE(Load("[CLI]\n--wm-text=Caf\xE9\n"));
   EXPECT_EQ(g_settings.Watermark.Text, "Caf\xC3\xA9");

@@ -261,6 +261,30 @@ TEST_F(ConfigFile, MissingFileGivesWindowedDefaultsAndEmptyFileTheReadingDefault
   EXPECT_EQ(g_settings.Window.X, 705);
 }
 
+// What cannot be read as a settings file is passed over like a missing
+// one: anything but a regular file, or a file above the bound.
+TEST_F(ConfigFile, OnlyRegularFilesUpToTheBoundAreRead) {
+  const std::string settings = kBom + "[General]\r\nCFG = 19\r\n[Output]\r\nJPG Quality = 50\r\n;";
+  const std::string largest = settings + std::string(kLargestIniFile - settings.size(), 'x');
+  const std::string fifo = sandbox_.Path("fifo.ini");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string path, content;
+    int quality;
+  } cases[] = {{Config(), largest, 50},
+               {Config(), largest + "x", 95},
+               {fifo, "", 95},
+               {"/dev/zero", "", 95}};
+  for (const auto& c : cases) {
+    if (!c.content.empty()) WriteFile(c.path, c.content);
+    g_settings.App.ConfigPath = c.path;
+    g_settings.Output.JpgQuality = 1;
+    LoadConfig();
+    EXPECT_EQ(g_settings.Output.JpgQuality, c.quality) << c.path << " " << c.content.size();
+    EXPECT_EQ(g_settings.General.Cfg, 19) << c.path;
+  }
+}
+
 TEST_F(ConfigFile, WindowPositionNotSavedOpensAt100) {
   FixedDefaults();
   g_settings.General.SaveWindowPosition = 0;

@@ -1,8 +1,11 @@
 #include "config/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+
+#include "support/sandbox.h"
 
 TEST(IniFile, ReadingRules) {
   IniFile file;
@@ -50,4 +53,26 @@ TEST(IniFile, IntegerAndRealReaders) {
   EXPECT_TRUE(std::isinf(ReadIniReal("+INFINITY")) && ReadIniReal("+INFINITY") > 0);
   EXPECT_TRUE(std::isinf(ReadIniReal("-infinity")) && ReadIniReal("-infinity") < 0);
   EXPECT_TRUE(std::isnan(ReadIniReal("nan")));
+}
+
+// Load reads regular files up to the bound and refuses everything else
+// without reading it: a device would never end and a FIFO would block.
+TEST(IniFileLoad, OnlyRegularFilesUpToTheBound) {
+  Sandbox sandbox;
+  const std::string fifo = sandbox.Path("fifo.ini");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string head = "[CLI]\r\nkey = 1\r\n;";
+  const std::string largest = sandbox.Path("largest.ini"), larger = sandbox.Path("larger.ini");
+  WriteFile(largest, head + std::string(kLargestIniFile - head.size(), 'x'));
+  WriteFile(larger, head + std::string(kLargestIniFile - head.size() + 1, 'x'));
+  const struct {
+    std::string path;
+    bool loads;
+  } cases[] = {{largest, true},     {larger, false},        {fifo, false},
+               {"/dev/zero", false}, {sandbox.Root(), false}, {sandbox.Path("missing.ini"), false}};
+  for (const auto& c : cases) {
+    IniFile file;
+    EXPECT_EQ(file.Load(c.path), c.loads) << c.path;
+    EXPECT_EQ(file.Value("CLI", "key"), c.loads ? std::optional<std::string>("1") : std::nullopt) << c.path;
+  }
 }

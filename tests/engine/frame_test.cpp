@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/settings.h"
 #include "support/images.h"
 
@@ -100,6 +102,33 @@ TEST_F(Frame, NegativeWidthsStillDraw) {
   Bitmap framed = Framed(100, 80);
   ASSERT_TRUE(framed);
   EXPECT_EQ(At(framed, 50, 5), kRed);
+}
+
+// Widths near the integer limits draw as the nearest sane widths do: a band
+// wider than the picture covers it, a band turned outwards draws nothing.
+TEST_F(Frame, ExtremeWidthsDrawAsTheNearestSaneOnes) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  Colors("0000FF", "FF0000", "FFFF00", "FF00FF");
+  const struct {
+    FrameWidths extreme, sane;
+  } cases[] = {
+      {{kMax, 0, 0, 0}, {100, 0, 0, 0}},         {{0, kMax, 0, 0}, {0, 100, 0, 0}},
+      {{0, 0, kMax, 0}, {0, 0, 80, 0}},          {{0, 0, 0, kMax}, {0, 0, 0, 80}},
+      {{kMax, kMax, kMax, kMax}, {1000, 1000, 1000, 1000}},
+      {{kMin, 0, 10, 0}, {-10, 0, 10, 0}},       {{kMax, kMin, 0, 0}, {100, -100, 0, 0}},
+      {{kMin, kMin, kMin, kMin}, {-1, -1, -1, -1}},
+  };
+  for (const auto& c : cases) {
+    Widths(c.sane.left, c.sane.right, c.sane.top, c.sane.bottom);
+    const Bitmap expected = Framed(100, 80);
+    Widths(c.extreme.left, c.extreme.right, c.extreme.top, c.extreme.bottom);
+    const Bitmap framed = Framed(100, 80);
+    ASSERT_TRUE(framed && expected);
+    EXPECT_TRUE(SamePixels(framed, expected)) << c.sane.left << " " << c.sane.right << " " << c.sane.top << " "
+                                              << c.sane.bottom;
+  }
+  Widths(kMax, 0, 0, 0);
+  EXPECT_TRUE(SamePixels(Framed(100, 80), SolidBitmap(100, 80, kBlue)));  // the left band covers it all
 }
 
 TEST_F(Frame, NothingToDrawOrNoFrame) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "app/settings.h"
@@ -39,7 +40,10 @@ TEST_P(ResolveSizeTest, GivesPixels) {
 INSTANTIATE_TEST_SUITE_P(Units, ResolveSizeTest,
                          ::testing::Values(SizeCase{800, 0, 3072, 800}, SizeCase{50, 1, 3072, 1536},
                                            SizeCase{50, 1, 3, 2}, SizeCase{33, 1, 100, 33},
-                                           SizeCase{100, 1, 2048, 2048}, SizeCase{50, 2, 500, 0}));
+                                           SizeCase{100, 1, 2048, 2048}, SizeCase{50, 2, 500, 0},
+                                           // beyond int: the nearest int, not a wrapped one
+                                           SizeCase{INT_MAX, 1, 3072, INT_MAX},
+                                           SizeCase{INT_MIN, 1, 3072, INT_MIN}));
 
 TEST_F(GeometryTest, QuarterTurnSwapsTheSidesWithoutBackground) {
   SetRotation(90, 0, "FF0000");

@@ -1,13 +1,18 @@
 #include "engine/watermark.h"
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <functional>
+#include <limits>
+#include <memory>
 #include <set>
 
 #include "app/job_state.h"
 #include "app/settings.h"
 #include "engine/text_block.h"
 #include "engine/watermark_font.h"
+#include "platform/drawing.h"
 #include "platform/fonts.h"
 #include "support/images.h"
 #include "support/program_state.h"
@@ -95,6 +100,41 @@ TEST(WatermarkFonts, FacesComeFromFontconfig) {
   EXPECT_FALSE(FontFaceAvailable("Velmora Imaginary Face"));  // only the generic fallback answers
   EXPECT_FALSE(FontFaceAvailable(""));
   EXPECT_DOUBLE_EQ(FontPixelSize(12), 16.0);
+}
+
+// The height of one line in the current watermark font, as pango lays it out.
+int LineHeight() {
+  Surface scratch = NewTransparentSurface(1, 1);
+  DrawingContext context = NewDrawingContext(scratch);
+  const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_cairo_create_layout(context.get()),
+                                                               g_object_unref);
+  pango_layout_set_font_description(layout.get(), CurrentWatermarkFont()->description.get());
+  pango_layout_set_text(layout.get(), "\xC3\x89g", -1);
+  int width = 0, height = 0;
+  pango_layout_get_pixel_size(layout.get(), &width, &height);
+  return height;
+}
+
+// At the largest size a line of each face the program ships with still fits
+// a surface, so the block can be drawn; a point more is refused as an
+// unknown face is.
+TEST(WatermarkFonts, SizesUpToWhatTheTextBlockDraws) {
+  ResetProgramState();
+  WatermarkSettings& watermark = g_settings.Watermark;
+  for (const char* face :
+       {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"})
+    for (uint8_t style = 0; style < 4; ++style) {
+      watermark.Font = face;
+      watermark.FontStyle = style;
+      watermark.FontSize = kLargestWatermarkFontSize;
+      ASSERT_TRUE(CreateWatermarkFont()) << face;
+      EXPECT_LE(LineHeight(), kLargestSurfaceSide) << face << " " << int(style);
+      watermark.FontSize = kLargestWatermarkFontSize + 1;
+      EXPECT_FALSE(CreateWatermarkFont()) << face << " " << int(style);
+    }
+  watermark.FontSize = std::numeric_limits<int>::max();
+  EXPECT_FALSE(CreateWatermarkFont());
+  ReleaseWatermarkFont();
 }
 
 class Watermark : public ::testing::Test {
@@ -186,6 +226,44 @@ TEST_F(Watermark, BottomRightWithOffsetsAndTheCutAtTheRightEdge) {
   EXPECT_EQ(cut.right, 119);  // cut where the image ends
 }
 
+// Offsets, padding, leading and frame widths near the integer limits give
+// the picture the nearest sane values give.
+TEST_F(Watermark, ExtremeValuesActAsTheNearestSaneOnes) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  WatermarkSettings& w = g_settings.Watermark;
+  FrameSettings& frame = g_settings.Frame;
+  const auto insideFrame = [&] { frame.DoFrame = 1, w.TextBoundary = 1; };
+  const struct {
+    const char* name;
+    std::function<void(int)> set;
+    int extreme, sane;
+    bool drawn;
+  } cases[] = {
+      {"x offset, top left", [&](int v) { w.TextXOffset = v; }, kMax, 400, false},
+      {"x offset, top right", [&](int v) { w.TextPosition = 2, w.TextXOffset = v; }, kMin, -400, false},
+      {"x offset, centre", [&](int v) { w.TextPosition = 4, w.TextXOffset = v; }, kMin, -1, true},
+      {"y offset, bottom right", [&](int v) { w.TextPosition = 8, w.TextYOffset = v; }, kMax, 200, false},
+      {"y offset, middle left", [&](int v) { w.TextPosition = 3, w.TextYOffset = v; }, kMin, -1, true},
+      {"padding", [&](int v) { w.TextPadding = v; }, kMax, 40000, false},
+      {"negative padding", [&](int v) { w.TextPadding = v; }, kMin, -40000, false},
+      {"leading", [&](int v) { w.Text = "Tarnwick%EOL%Tarnwick", w.FontLeading = v; }, kMax, 40000, false},
+      {"negative leading", [&](int v) { w.Text = "Tarnwick%EOL%Tarnwick", w.FontLeading = v; }, kMin, -40000, false},
+      {"frame left", [&](int v) { insideFrame(), frame.SolidLeft = v; }, kMax, 400, false},
+      {"negative frame left", [&](int v) { insideFrame(), w.TextPosition = 8, frame.SolidLeft = v; }, kMin, -1000, true},
+      {"frame top and bottom", [&](int v) { insideFrame(), frame.SolidTop = frame.SolidBottom = v; }, kMax, 200, false},
+  };
+  const Settings start = g_settings;
+  for (const auto& c : cases) {
+    g_settings = start;
+    c.set(c.sane);
+    const Bitmap expected = Marked();
+    c.set(c.extreme);
+    const Bitmap marked = Marked();
+    EXPECT_TRUE(SamePixels(marked, expected)) << c.name;
+    EXPECT_EQ(ChangedBox(marked).left >= 0, c.drawn) << c.name;
+  }
+}
+
 TEST_F(Watermark, WithoutAFontTheTextIsSkipped) {
   ReleaseWatermarkFont();
   Bitmap marked = Marked();
@@ -224,6 +302,21 @@ TEST_F(PictureWatermark, AlphaIsKeptAndTheOpacityApplies) {
   g_settings.Watermark.ImageOpacity = 128;
   const uint32_t half = At(WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40), 5, 5);
   EXPECT_NEAR(int((half >> 8) & 0xFF), 127, 2);
+}
+
+TEST_F(PictureWatermark, ExtremeOffsetsActAsTheNearestSaneOnes) {
+  WatermarkSettings& w = g_settings.Watermark;
+  const struct {
+    int position, xOffset, yOffset, saneX, saneY;
+  } cases[] = {{4, std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), -1, -1},
+               {8, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 60, 40}};
+  for (const auto& c : cases) {
+    w.ImagePosition = uint8_t(c.position);
+    w.ImageXOffset = c.saneX, w.ImageYOffset = c.saneY;
+    const Bitmap expected = WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40);
+    w.ImageXOffset = c.xOffset, w.ImageYOffset = c.yOffset;
+    EXPECT_TRUE(SamePixels(WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40), expected)) << c.position;
+  }
 }
 
 TEST_F(PictureWatermark, GreyUsesTheWeightedSum) {
