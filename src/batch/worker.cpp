@@ -4,12 +4,16 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <set>
+#include <vector>
 
 #include "app/job_state.h"
 #include "app/settings.h"
 #include "batch/file_type.h"
 #include "batch/input_set.h"
 #include "batch/progress.h"
+#include "batch/run_plan.h"
+#include "engine/naming.h"
 #include "engine/pipeline.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -18,7 +22,7 @@
 namespace {
 
 std::atomic<bool> g_finished{true};
-bool g_consoleNotices = false;
+WorkerOptions g_options;
 std::mutex g_holdMutex;
 std::condition_variable g_holdChanged;
 bool g_held = false;
@@ -43,58 +47,156 @@ void ApplyFileTimestamp(const std::string& output, const std::string& input) {
   SetModificationTime(output, time);
 }
 
+// The counter, the random number and the watermark's bit depth change from
+// file to file in input order; a plan whose names or watermark use them is
+// converted one file after the other.
+bool NeedsInputOrder(const ConversionPlan& plan) {
+  const auto usesOrder = [](const std::string& text) {
+    return UsesVariable(text, "%n%") || UsesVariable(text, "%rnd%");
+  };
+  const bool text = plan.watermark.DoWatermark == 1;
+  return usesOrder(plan.filenameMask) || (text && usesOrder(plan.watermark.Text)) ||
+         (text && plan.requestedBitDepth == 0 && UsesVariable(plan.watermark.Text, "%bpp%"));
+}
+
+// What the workers of one run share. Files are taken in input order and
+// their outcomes committed in the same order: each file's lines come out
+// together, the job's values advance as in a run of one file after the
+// other, and of two files that would write the same output the first one
+// in input order writes it.
+struct Run {
+  explicit Run(const ConversionPlan& plan) : plan(plan) {}
+  const ConversionPlan plan;
+  std::vector<std::pair<std::string, InputEntry>> files;
+  bool console = false, debug = false, severalFiles = false;
+  std::atomic<size_t> next{0};
+
+  std::mutex commitMutex;  // guards the rest
+  std::condition_variable turnChanged;
+  size_t turn = 0;  // the file whose outcome is committed next
+  std::set<std::string> outputs;
+  int32_t converted = 0;
+  const int64_t begin = MillisecondClock();
+  // Wall-clock time per converted file so far, which counts the files
+  // converted side by side; 0 after a failure, as the estimate stays then.
+  std::atomic<int64_t> duration{0};
+};
+
+void WaitForTurn(Run& run, size_t index, std::unique_lock<std::mutex>& lock) {
+  run.turnChanged.wait(lock, [&] { return run.turn == index; });
+}
+
+void PublishStart(const Run& run, size_t index, const std::string& path) {
+  std::lock_guard lock(ProgressLock);
+  g_progress.CurrentIndex = std::max(g_progress.CurrentIndex, int32_t(index + 1));
+  g_progress.CurrentFile = path;
+  g_progress.LastDuration = run.duration;
+}
+
+// The values of the job as they stand: those of the previous file when the
+// run keeps the input order.
+FileJob JobFor(Run& run, const std::pair<std::string, InputEntry>& file) {
+  FileJob job{file.first, file.second.Subfolder};
+  std::lock_guard lock(run.commitMutex);
+  job.counter = g_job.Counter;
+  job.randomNumber = g_job.RandomNumber;
+  job.bitDepthSoFar = g_job.OutputBitDepth;
+  return job;
+}
+
+// Under the commit lock, at the file's turn.
+std::vector<std::string> Commit(Run& run, const FileJob& job, const ConversionResult& result, bool collided) {
+  std::vector<std::string> lines;
+  g_job.CurrentInput = job.input;
+  g_job.CurrentSubfolder = job.subfolder;
+  if (!result.outputPath.empty()) g_job.OutputPath = result.outputPath;
+  g_job.SourceBitDepth = result.sourceBitDepth;
+  if (!result.saved) {
+    run.duration = 0;
+    if (collided)
+      lines.push_back("Error: " + result.outputPath + " is the output of an earlier file of this run; " +
+                      job.input + " is not converted");
+    else if (!result.problem.empty())
+      lines.push_back("Error: " + result.problem);
+    else if (run.severalFiles && !run.debug && g_options.consoleNotices)
+      lines.push_back("Not converted: " + job.input);
+    if (run.debug) lines.push_back("[ERROR] Unable to convert the file!");
+    return lines;
+  }
+  if (g_options.consoleNotices && !result.notice.empty()) lines.push_back("Warning: " + result.notice);
+  if (run.debug) lines.push_back("[OK] Saving As: " + result.outputPath);
+  ++run.converted;
+  run.duration = std::max<int64_t>((MillisecondClock() - run.begin) / run.converted, 1);
+  g_job.ResultWidth = result.resultWidth;
+  g_job.ResultHeight = result.resultHeight;
+  if (g_job.AutoBitDepth) g_job.OutputBitDepth = result.outputBitDepth;
+  g_job.RandomNumber = NewRandomNumber();
+  ++g_job.Counter;
+  ApplyFileTimestamp(result.outputPath, job.input);
+  return lines;
+}
+
+void ConvertFiles(Run& run) {
+  while (true) {
+    WaitWhileHeld();
+    if (!g_progress.KeepRunning) return;
+    const size_t index = run.next.fetch_add(1);
+    if (index >= run.files.size()) return;
+    const auto& file = run.files[index];
+    PublishStart(run, index, file.first);
+    std::vector<std::string> lines;
+    if (run.debug) {
+      lines.push_back("Processing: " + file.first);
+      lines.push_back("File Format: " + IdentifyFileType(file.first));
+    }
+    FileJob job = JobFor(run, file);
+    bool collided = false;
+    job.claimOutput = [&](const std::string& output) {
+      std::unique_lock lock(run.commitMutex);
+      WaitForTurn(run, index, lock);
+      collided = !run.outputs.insert(output).second;
+      return !collided;
+    };
+    const ConversionResult result = ConvertFile(run.plan, job);
+    std::unique_lock lock(run.commitMutex);
+    WaitForTurn(run, index, lock);
+    for (const std::string& line : Commit(run, job, result, collided)) lines.push_back(line);
+    if (run.console) ConsoleWriteLines(lines);
+    ++run.turn;
+    run.turnChanged.notify_all();
+  }
+}
+
+int WorkerCount(const ConversionPlan& plan, size_t files) {
+  if (NeedsInputOrder(plan)) return 1;
+  const int wanted = g_options.jobs > 0 ? g_options.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+  return int(std::clamp<size_t>(files, 1, size_t(wanted)));
+}
+
 }  // namespace
 
 int ConversionWorker() {
-  const bool console = g_job.ConsoleInputGiven;
-  const bool debug = console && g_job.RunMarker == "DEBUG";
-  int32_t started = 0, converted = 0;
-  int64_t duration = 0;
-
-  for (const auto& [path, entry] : CurrentInputSet()) {
-    WaitWhileHeld();
-    if (!g_progress.KeepRunning) break;
-    ++started;
-    g_job.CurrentInput = path;
-    g_job.CurrentSubfolder = entry.Subfolder;
-    {
-      std::lock_guard lock(ProgressLock);
-      g_progress.CurrentIndex = started;
-      g_progress.CurrentFile = g_job.CurrentInput;
-      g_progress.LastDuration = duration;
-    }
-    if (debug) {
-      ConsoleWriteLine("Processing: " + path);
-      ConsoleWriteLine("File Format: " + IdentifyFileType(path));
-    }
-    const int64_t begin = MillisecondClock();
-    const ConversionResult result = ConvertFile();
-    if (!result) {
-      duration = 0;
-      if (console && !result.problem.empty()) ConsoleWriteLine("Error: " + result.problem);
-      if (debug) ConsoleWriteLine("[ERROR] Unable to convert the file!");
-      continue;
-    }
-    if (g_consoleNotices && !result.notice.empty()) ConsoleWriteLine("Warning: " + result.notice);
-    if (debug) ConsoleWriteLine("[OK] Saving As: " + g_job.OutputPath);
-    ++converted;
-    duration = std::max(MillisecondClock() - begin, kMinimumFileDuration);
-    g_job.RandomNumber = NewRandomNumber();
-    ++g_job.Counter;
-    ApplyFileTimestamp(g_job.OutputPath, g_job.CurrentInput);
-  }
-
+  Run run(MakeConversionPlan());
+  run.files.assign(CurrentInputSet().begin(), CurrentInputSet().end());
+  run.console = g_job.ConsoleInputGiven;
+  run.debug = run.console && g_job.RunMarker == "DEBUG";
+  run.severalFiles = run.files.size() > 1;
+  std::vector<std::thread> helpers;
+  for (int i = 1; i < WorkerCount(run.plan, run.files.size()); ++i) helpers.emplace_back(ConvertFiles, std::ref(run));
+  ConvertFiles(run);
+  for (std::thread& helper : helpers) helper.join();
   {
     std::lock_guard lock(ProgressLock);
-    g_progress.ConvertedCount = converted;
+    g_progress.ConvertedCount = run.converted;
   }
   g_finished = true;
   return 0;
 }
 
-void WorkerRun::Start(bool consoleNotices) {
+void WorkerRun::Start(const WorkerOptions& options) {
   Wait();
-  g_consoleNotices = consoleNotices && g_job.ConsoleInputGiven;
+  g_options = options;
+  g_options.consoleNotices = options.consoleNotices && g_job.ConsoleInputGiven;
   {
     std::lock_guard lock(ProgressLock);
     g_progress.CurrentIndex = 0;

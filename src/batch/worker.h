@@ -1,7 +1,19 @@
 #pragma once
-// The conversion worker: converts the input set on a thread of its own and
-// publishes its progress in g_progress. One worker runs at a time.
+// The conversion worker: converts the input set on threads of its own, as
+// many files at a time as asked, and publishes its progress in g_progress.
+// One run at a time.
 #include <thread>
+
+struct WorkerOptions {
+  // In a console run the reasons a file was not converted are printed as
+  // errors; with consoleNotices the notes on files (a damaged resolution,
+  // a file not converted) too.
+  bool consoleNotices = false;
+  // Files converted at a time; 0 for as many as the processor has cores.
+  // A run whose names or watermark count the files in order converts one
+  // after the other.
+  int jobs = 0;
+};
 
 // The thread body; always returns 0.
 int ConversionWorker();
@@ -16,10 +28,8 @@ class WorkerRun {
   ~WorkerRun() { Wait(); }
 
   // Resets CurrentIndex, CurrentFile, LastDuration and ConvertedCount, sets
-  // KeepRunning and starts the thread. In a console run the reasons a file
-  // was not converted are printed as errors, and with consoleNotices the
-  // notes on converted files too.
-  void Start(bool consoleNotices = false);
+  // KeepRunning and starts the run.
+  void Start(const WorkerOptions& options = {});
   // True once the worker has written ConvertedCount and is ending.
   bool Finished() const;
   void Wait();

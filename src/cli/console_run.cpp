@@ -15,8 +15,8 @@
 #include "batch/worker.h"
 #include "cli/command_line.h"
 #include "engine/picture_layer.h"
-#include "engine/save_parameters.h"
-#include "engine/watermark_font.h"
+#include "batch/run_plan.h"
+#include "batch/run_font.h"
 #include "i18n/format_text.h"
 #include "i18n/text_table.h"
 #include "platform/console.h"
@@ -199,7 +199,7 @@ int ConsoleRun::Convert() {
     RunWorkFolder workFolder;
     if (workFolder.Created()) {
       WorkerRun run;
-      run.Start(!quiet_);
+      run.Start({.consoleNotices = !quiet_});
       run.Wait();
       std::lock_guard lock(ProgressLock);
       converted = g_progress.ConvertedCount;

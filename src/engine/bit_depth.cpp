@@ -1,7 +1,6 @@
 #include "engine/bit_depth.h"
 
 #include "app/formats.h"
-#include "app/job_state.h"
 
 namespace {
 
@@ -50,12 +49,12 @@ int ChooseBitDepth(const std::string& format, int sourceBitDepth) {
   return depths.empty() ? 0 : depths.back();
 }
 
-Bitmap BitDepthStep(Bitmap bitmap) {
-  // The depth of the image as loaded decides, not that of the current bitmap,
-  // which the tone steps may have lowered.
-  if (g_job.AutoBitDepth)
-    g_job.OutputBitDepth = ChooseBitDepth(g_job.OutputFormat, g_job.SourceBitDepth);
+int OutputBitDepthOf(int requested, const std::string& format, int sourceBitDepth) {
+  return requested != 0 ? requested : ChooseBitDepth(format, sourceBitDepth);
+}
+
+Bitmap BitDepthStep(Bitmap bitmap, int depth, const std::string& format) {
   if (!bitmap) return bitmap;
-  if (BitsPerPixel(bitmap) == static_cast<unsigned>(g_job.OutputBitDepth)) return bitmap;
-  return ToDepth(std::move(bitmap), g_job.OutputBitDepth, g_job.OutputFormat);
+  if (BitsPerPixel(bitmap) == static_cast<unsigned>(depth)) return bitmap;
+  return ToDepth(std::move(bitmap), depth, format);
 }

@@ -8,6 +8,10 @@
 // else the largest; 0 for a format without a list.
 int ChooseBitDepth(const std::string& format, int sourceBitDepth);
 
-// Converts to g_job.OutputBitDepth, which it first sets from the source depth
-// when the depth is automatic. An unsupported depth gives a null bitmap.
-Bitmap BitDepthStep(Bitmap bitmap);
+// The depth a file is saved at: the requested one, or for 0 (automatic) the
+// depth chosen from the depth of the image as loaded, not that of the
+// current bitmap, which the tone steps may have lowered.
+int OutputBitDepthOf(int requested, const std::string& format, int sourceBitDepth);
+// Converts to the depth, when the bitmap has another. An unsupported depth
+// gives a null bitmap.
+Bitmap BitDepthStep(Bitmap bitmap, int depth, const std::string& format);

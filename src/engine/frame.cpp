@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/settings.h"
 #include "engine/color.h"
 #include "engine/overlay.h"
 #include "engine/svg_path.h"
@@ -50,8 +49,7 @@ void FillPath(cairo_t* context, const std::string& pathText, const std::string& 
   cairo_fill(context);
 }
 
-Surface DrawFrameLayer(int width, int height, const FrameWidths& widths) {
-  const FrameSettings& frame = g_settings.Frame;
+Surface DrawFrameLayer(const FrameSettings& frame, int width, int height, const FrameWidths& widths) {
   Surface layer = NewTransparentSurface(width, height);
   DrawingContext context = layer ? NewDrawingContext(layer) : nullptr;
   if (!context) return nullptr;
@@ -91,8 +89,7 @@ std::vector<Region> FrameRegions(int width, int height, const FrameWidths& width
 
 }  // namespace
 
-FrameWidths DrawnFrameWidths() {
-  const FrameSettings& frame = g_settings.Frame;
+FrameWidths DrawnFrameWidths(const FrameSettings& frame) {
   const auto bound = [](int width) { return std::clamp(width, -kWidestBand, kWidestBand); };
   return {bound(frame.SolidLeft), bound(frame.SolidRight), bound(frame.SolidTop), bound(frame.SolidBottom)};
 }
@@ -107,13 +104,13 @@ std::array<std::string, 4> FrameBandPaths(int width, int height, const FrameWidt
   };
 }
 
-Bitmap FrameStep(Bitmap bitmap, int width, int height) {
-  const uint8_t kind = g_settings.Frame.DoFrame;
+Bitmap FrameStep(Bitmap bitmap, const FrameSettings& frame, int width, int height) {
+  const uint8_t kind = frame.DoFrame;
   if (!bitmap || kind == 0) return bitmap;
   if (BitsPerPixel(bitmap) != 24) bitmap = ConvertTo24(std::move(bitmap));
   if (kind != 1 || !bitmap) return bitmap;
-  const FrameWidths widths = DrawnFrameWidths();
-  Surface layer = DrawFrameLayer(width, height, widths);
+  const FrameWidths widths = DrawnFrameWidths(frame);
+  Surface layer = DrawFrameLayer(frame, width, height, widths);
   if (!layer) return bitmap;
   for (const Region& region : FrameRegions(width, height, widths)) {
     Bitmap part = BitmapFromSurface(layer.get(), region);

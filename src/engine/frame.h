@@ -4,18 +4,19 @@
 #include <array>
 #include <string>
 
+#include "app/settings.h"
 #include "engine/bitmap.h"
 
 struct FrameWidths {
   int left, right, top, bottom;
 };
 
-// The widths of [Frame] as the frame is drawn: bounded to what cairo draws
+// The widths of the frame as it is drawn: bounded to what cairo draws
 // correctly and no sum overflows; a wider band covers the picture the same.
-FrameWidths DrawnFrameWidths();
+FrameWidths DrawnFrameWidths(const FrameSettings& frame);
 
 // The four band outlines (top, right, bottom, left) as SVG path text, for
 // drawn widths.
 std::array<std::string, 4> FrameBandPaths(int width, int height, const FrameWidths& widths);
 // Draws the frame over a w x h image.
-Bitmap FrameStep(Bitmap bitmap, int width, int height);
+Bitmap FrameStep(Bitmap bitmap, const FrameSettings& frame, int width, int height);

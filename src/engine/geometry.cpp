@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "app/settings.h"
 #include "engine/color.h"
 
 namespace {
@@ -48,8 +47,7 @@ int ResolveSize(int value, int unit, int current) {
   return 0;
 }
 
-Bitmap RotateStep(Bitmap bitmap) {
-  const TransformSettings& transform = g_settings.Transform;
+Bitmap RotateStep(Bitmap bitmap, const TransformSettings& transform) {
   if (!bitmap || !transform.DoImageRotation) return bitmap;
   if (transform.ImageRotation <= 0 || transform.ImageRotation >= 360) return bitmap;
 
@@ -74,8 +72,7 @@ Bitmap RotateStep(Bitmap bitmap) {
   }
 }
 
-Bitmap ResizeStep(Bitmap bitmap, int currentWidth, int currentHeight) {
-  const TransformSettings& transform = g_settings.Transform;
+Bitmap ResizeStep(Bitmap bitmap, const TransformSettings& transform, int currentWidth, int currentHeight) {
   if (!bitmap || !transform.DoImageResize) return bitmap;
 
   const int targetWidth =
@@ -99,8 +96,8 @@ Bitmap ResizeStep(Bitmap bitmap, int currentWidth, int currentHeight) {
                                   ResizeFilter(transform.ImageResizeAlgorithm)));
 }
 
-void FlipStep(FIBITMAP* bitmap) {
+void FlipStep(FIBITMAP* bitmap, const TransformSettings& transform) {
   if (!bitmap) return;
-  if (g_settings.Transform.DoImageFlipHorizontal) FreeImage_FlipHorizontal(bitmap);
-  if (g_settings.Transform.DoImageFlipVertical) FreeImage_FlipVertical(bitmap);
+  if (transform.DoImageFlipHorizontal) FreeImage_FlipHorizontal(bitmap);
+  if (transform.DoImageFlipVertical) FreeImage_FlipVertical(bitmap);
 }

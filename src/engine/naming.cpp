@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/job_state.h"
-#include "app/settings.h"
 #include "app/text_util.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -32,33 +30,34 @@ std::string FiveCharacters(int32_t value) {
   return text.substr(0, 5);
 }
 
-std::string InputName() { return NameWithoutExtension(g_job.CurrentInput); }
+std::string InputName(const NamingValues& values) { return NameWithoutExtension(values.input); }
 
 struct Variable {
   const char* name;
-  std::string (*value)();
+  std::string (*value)(const NamingValues&);
 };
 
+using V = const NamingValues&;
 // In expansion order.
 const Variable kVariables[] = {
-    {"%filename%", [] { return InputName(); }},
-    {"%filename[u]%", [] { return AsciiUpper(InputName()); }},
-    {"%filename[l]%", [] { return AsciiLower(InputName()); }},
-    {"%filename[t]%", [] { return TitleCase(InputName()); }},
-    {"%ext%", [] { return g_job.OutputFormat; }},
-    {"%ext[u]%", [] { return AsciiUpper(g_job.OutputFormat); }},
-    {"%ext[t]%", [] { return TitleCase(g_job.OutputFormat); }},
-    {"%yyyy%", [] { return std::to_string(LocalCalendarNow().tm_year + 1900); }},
-    {"%mm%", [] { return TwoDigits(LocalCalendarNow().tm_mon + 1); }},
-    {"%dd%", [] { return TwoDigits(LocalCalendarNow().tm_mday); }},
-    {"%hh%", [] { return TwoDigits(LocalCalendarNow().tm_hour); }},
-    {"%ii%", [] { return TwoDigits(LocalCalendarNow().tm_min); }},
-    {"%ss%", [] { return TwoDigits(LocalCalendarNow().tm_sec); }},
-    {"%bpp%", [] { return std::to_string(g_job.OutputBitDepth); }},
-    {"%width%", [] { return std::to_string(g_job.ResultWidth); }},
-    {"%height%", [] { return std::to_string(g_job.ResultHeight); }},
-    {"%rnd%", [] { return FiveCharacters(g_job.RandomNumber); }},
-    {"%n%", [] { return FiveCharacters(g_job.Counter); }},
+    {"%filename%", [](V v) { return InputName(v); }},
+    {"%filename[u]%", [](V v) { return AsciiUpper(InputName(v)); }},
+    {"%filename[l]%", [](V v) { return AsciiLower(InputName(v)); }},
+    {"%filename[t]%", [](V v) { return TitleCase(InputName(v)); }},
+    {"%ext%", [](V v) { return v.format; }},
+    {"%ext[u]%", [](V v) { return AsciiUpper(v.format); }},
+    {"%ext[t]%", [](V v) { return TitleCase(v.format); }},
+    {"%yyyy%", [](V) { return std::to_string(LocalCalendarNow().tm_year + 1900); }},
+    {"%mm%", [](V) { return TwoDigits(LocalCalendarNow().tm_mon + 1); }},
+    {"%dd%", [](V) { return TwoDigits(LocalCalendarNow().tm_mday); }},
+    {"%hh%", [](V) { return TwoDigits(LocalCalendarNow().tm_hour); }},
+    {"%ii%", [](V) { return TwoDigits(LocalCalendarNow().tm_min); }},
+    {"%ss%", [](V) { return TwoDigits(LocalCalendarNow().tm_sec); }},
+    {"%bpp%", [](V v) { return std::to_string(v.bitDepth); }},
+    {"%width%", [](V v) { return std::to_string(v.width); }},
+    {"%height%", [](V v) { return std::to_string(v.height); }},
+    {"%rnd%", [](V v) { return FiveCharacters(v.randomNumber); }},
+    {"%n%", [](V v) { return FiveCharacters(v.counter); }},
 };
 
 const Variable* FindVariable(std::string_view name) {
@@ -69,26 +68,24 @@ const Variable* FindVariable(std::string_view name) {
 
 }  // namespace
 
-std::string ExpandVariable(const std::string& text, const std::string& variable) {
+std::string ExpandVariable(const std::string& text, const std::string& variable, const NamingValues& values) {
   const Variable* known = FindVariable(variable);
   if (!known) return text;
-  return ReplaceAllIgnoreCase(text, known->name, known->value());
+  return ReplaceAllIgnoreCase(text, known->name, known->value(values));
 }
 
-std::string BuildFileName() {
-  std::string name = AsciiLower(g_settings.Advanced.FilenameMask);
+std::string BuildFileName(const std::string& mask, const NamingValues& values) {
+  std::string name = AsciiLower(mask);
   if (name.empty()) name = "%filename%.%ext%";
   for (const Variable& variable : kVariables)
-    if (name.find(variable.name) != std::string::npos) name = ExpandVariable(name, variable.name);
+    if (name.find(variable.name) != std::string::npos) name = ExpandVariable(name, variable.name, values);
   return name;
 }
 
-std::string OutputPathOf(const std::string& fileName) {
-  const std::string subfolder = g_settings.Advanced.KeepSubfolders ? g_job.CurrentSubfolder : "";
-  return g_job.OutputFolder + subfolder + fileName;
+std::string OutputPathOf(const std::string& outputFolder, bool keepSubfolders, const std::string& subfolder,
+                         const std::string& fileName) {
+  return outputFolder + (keepSubfolders ? subfolder : "") + fileName;
 }
-
-std::string BuildOutputPath() { return OutputPathOf(BuildFileName()); }
 
 bool StaysInFolder(const std::string& fileName) {
   if (fileName.starts_with('/')) return false;
@@ -101,11 +98,15 @@ bool StaysInFolder(const std::string& fileName) {
   }
 }
 
-std::string ExpandWatermarkText() {
-  std::string text = g_settings.Watermark.Text;
+std::string ExpandWatermarkText(const std::string& text, const NamingValues& values) {
+  std::string expanded = text;
   const std::string lower = AsciiLower(text);
-  if (std::count(text.begin(), text.end(), '%') <= 1) return text;
+  if (std::count(text.begin(), text.end(), '%') <= 1) return expanded;
   for (const Variable& variable : kVariables)
-    if (lower.find(variable.name) != std::string::npos) text = ExpandVariable(text, variable.name);
-  return text;
+    if (lower.find(variable.name) != std::string::npos) expanded = ExpandVariable(expanded, variable.name, values);
+  return expanded;
+}
+
+bool UsesVariable(const std::string& text, const std::string& variable) {
+  return FindIgnoreCase(text, variable) != std::string::npos;
 }

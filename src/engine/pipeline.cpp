@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/job_state.h"
-#include "app/settings.h"
 #include "engine/bit_depth.h"
 #include "engine/bitmap_loading.h"
 #include "engine/bitmap.h"
@@ -79,27 +77,43 @@ std::string LowerLevelNotice(const std::string& input, int promisedIndex, int de
          " picture is damaged; converted at " + SizeText(WidthOf(bitmap), HeightOf(bitmap));
 }
 
-Bitmap ApplySteps(Bitmap bitmap) {
-  bitmap = RotateStep(std::move(bitmap));
-  const int rotatedWidth = int(WidthOf(bitmap)), rotatedHeight = int(HeightOf(bitmap));
-  bitmap = ResizeStep(std::move(bitmap), rotatedWidth, rotatedHeight);
-  g_job.ResultWidth = int32_t(WidthOf(bitmap));
-  g_job.ResultHeight = int32_t(HeightOf(bitmap));
-  FlipStep(bitmap.get());
-  bitmap = ColorCorrectionStep(std::move(bitmap));
-  bitmap = GreyscaleStep(std::move(bitmap));
-  bitmap = ThresholdStep(std::move(bitmap));
-  bitmap = DitherStep(std::move(bitmap));
-  bitmap = FrameStep(std::move(bitmap), g_job.ResultWidth, g_job.ResultHeight);
-  bitmap = WatermarkStep(std::move(bitmap), g_job.ResultWidth, g_job.ResultHeight);
-  return BitDepthStep(std::move(bitmap));
+// The values the watermark text and the file name are expanded with.
+NamingValues NamingOf(const ConversionPlan& plan, const FileJob& job, const ConversionResult& result, int bitDepth) {
+  return {job.input, plan.outputFormat, bitDepth, result.resultWidth, result.resultHeight, job.randomNumber,
+          job.counter};
 }
 
-// Never writes over the input itself, whatever the mask makes of the name.
-bool SaveOutput(const Bitmap& bitmap) {
-  if (IsSameFile(g_job.OutputPath, g_job.CurrentInput)) return false;
-  return SaveBitmapSafely(FREE_IMAGE_FORMAT(g_job.OutputFormatId), bitmap.get(), g_job.OutputPath,
-                          g_job.SaveFlags);
+Bitmap ApplySteps(Bitmap bitmap, const ConversionPlan& plan, const FileJob& job, ConversionResult& result) {
+  bitmap = RotateStep(std::move(bitmap), plan.transform);
+  const int rotatedWidth = int(WidthOf(bitmap)), rotatedHeight = int(HeightOf(bitmap));
+  bitmap = ResizeStep(std::move(bitmap), plan.transform, rotatedWidth, rotatedHeight);
+  result.resultWidth = int32_t(WidthOf(bitmap));
+  result.resultHeight = int32_t(HeightOf(bitmap));
+  FlipStep(bitmap.get(), plan.transform);
+  bitmap = ColorCorrectionStep(std::move(bitmap), plan.adjustment);
+  bitmap = GreyscaleStep(std::move(bitmap), plan.adjustment);
+  bitmap = ThresholdStep(std::move(bitmap), plan.adjustment);
+  bitmap = DitherStep(std::move(bitmap), plan.adjustment);
+  bitmap = FrameStep(std::move(bitmap), plan.frame, result.resultWidth, result.resultHeight);
+  const std::string text =
+      plan.watermark.DoWatermark == 1
+          ? ExpandWatermarkText(plan.watermark.Text, NamingOf(plan, job, result, job.bitDepthSoFar))
+          : "";
+  bitmap = WatermarkStep(std::move(bitmap), plan, text, result.resultWidth, result.resultHeight);
+  result.outputBitDepth = OutputBitDepthOf(plan.requestedBitDepth, plan.outputFormat, result.sourceBitDepth);
+  return BitDepthStep(std::move(bitmap), result.outputBitDepth, plan.outputFormat);
+}
+
+// Encoded first, so a run that keeps the order of its outputs waits with a
+// finished picture; never written over the input itself, whatever the mask
+// makes of the name.
+bool SaveOutput(const Bitmap& bitmap, const ConversionPlan& plan, const FileJob& job, const std::string& path) {
+  const std::optional<std::string> encoded =
+      EncodeBitmap(FREE_IMAGE_FORMAT(plan.outputFormatId), bitmap.get(), plan.saveFlags);
+  if (!encoded) return false;
+  if (job.claimOutput && !job.claimOutput(path)) return false;
+  if (IsSameFile(path, job.input)) return false;
+  return WriteFileSafely(path, *encoded);
 }
 
 }  // namespace
@@ -117,18 +131,22 @@ int ReloadIndex(unsigned width, unsigned height) {
   }
 }
 
-ConversionResult ConvertFile() {
-  const std::string input = g_job.CurrentInput;
-  const DecoderHandOff handOff(input, g_settings.App.WorkFolder);
+ConversionResult ConvertFile(const ConversionPlan& plan, const FileJob& job) {
+  const std::string& input = job.input;
+  ConversionResult result;
+  const DecoderHandOff handOff(input, plan.workFolder);
   const std::optional<ImagePackHeader> header = ReadImagePackHeader(input);
   const Decoded decoded = DecodeWithFallingIndex(handOff, HighestIndex(header, handOff));
-  if (!decoded.run.fault.empty()) return {false, decoded.run.fault, ""};
+  if (!decoded.run.fault.empty()) {
+    result.problem = decoded.run.fault;
+    return result;
+  }
 
   bool fromIntermediate = false;
   Bitmap bitmap = LoadDecoded(input, handOff.Intermediate(), &fromIntermediate);
   const unsigned width = WidthOf(bitmap), height = HeightOf(bitmap);
-  g_job.SourceBitDepth = int32_t(BitsPerPixel(bitmap));
-  if (width == 0 || height == 0) return {};
+  result.sourceBitDepth = int32_t(BitsPerPixel(bitmap));
+  if (width == 0 || height == 0) return result;
   const std::string notice = header ? LowerLevelNotice(input, DecoderIndexOf(header->highestLevel),
                                                        fromIntermediate ? decoded.index : -1, bitmap)
                                     : "";
@@ -137,15 +155,21 @@ ConversionResult ConvertFile() {
     bitmap.reset();
     handOff.RemoveIntermediate();
     if (handOff.NeedsSettleWaits()) SleepMilliseconds(kFileSettleMilliseconds);
-    if (const DecodeRun run = handOff.Run(reload); !run.fault.empty()) return {false, run.fault, ""};
+    if (const DecodeRun run = handOff.Run(reload); !run.fault.empty()) {
+      result.problem = run.fault;
+      return result;
+    }
     bitmap = LoadDecoded(input, handOff.Intermediate());
   }
 
-  bitmap = ApplySteps(std::move(bitmap));
-  const std::string fileName = BuildFileName();
-  if (!StaysInFolder(fileName))
-    return {false, "Invalid filename mask: \"" + fileName + "\" leads outside the output folder", ""};
-  g_job.OutputPath = OutputPathOf(fileName);
-  const bool saved = SaveOutput(bitmap);
-  return {saved, "", saved ? notice : ""};
+  bitmap = ApplySteps(std::move(bitmap), plan, job, result);
+  const std::string fileName = BuildFileName(plan.filenameMask, NamingOf(plan, job, result, result.outputBitDepth));
+  if (!StaysInFolder(fileName)) {
+    result.problem = "Invalid filename mask: \"" + fileName + "\" leads outside the output folder";
+    return result;
+  }
+  result.outputPath = OutputPathOf(plan.outputFolder, plan.keepSubfolders, job.subfolder, fileName);
+  result.saved = SaveOutput(bitmap, plan, job, result.outputPath);
+  if (result.saved) result.notice = notice;
+  return result;
 }

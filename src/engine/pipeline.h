@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/bitmap.h"
+#include "engine/conversion_plan.h"
 
 // What the conversion of one file came to.
 struct ConversionResult {
   bool saved = false;
+  std::string outputPath;
+  int32_t resultWidth = 0, resultHeight = 0;  // after the resize step
+  int32_t sourceBitDepth = 0;  // of the picture as loaded
+  int32_t outputBitDepth = 0;  // as saved
   // Why the file was not converted, when the cause deserves a line of its
   // own (no space for the decoder, the decoder killed, a mask leading
   // outside the output folder); "" otherwise.
@@ -25,5 +30,5 @@ int ReloadIndex(unsigned width, unsigned height);
 // files that carry an image pack header). fromIntermediate, when given,
 // tells which of the two it was.
 Bitmap LoadDecoded(const std::string& input, const std::string& intermediate, bool* fromIntermediate = nullptr);
-// Converts g_job.CurrentInput.
-ConversionResult ConvertFile();
+// Converts one file of a run.
+ConversionResult ConvertFile(const ConversionPlan& plan, const FileJob& job);

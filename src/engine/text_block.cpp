@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings.h"
 #include "app/text_util.h"
 #include "engine/color.h"
 #include "engine/overlay.h"
@@ -69,8 +68,7 @@ constexpr int kLargestSpacing = 1 << 21;
 
 // The block's size and the lines' places; an empty block when it is larger
 // than a surface can be or has no area.
-BlockGeometry Arrange(const std::vector<Size>& sizes) {
-  const WatermarkSettings& watermark = g_settings.Watermark;
+BlockGeometry Arrange(const std::vector<Size>& sizes, const WatermarkSettings& watermark) {
   const int padding = std::clamp(watermark.TextPadding, -kLargestSpacing, kLargestSpacing);
   const bool severalLines = sizes.size() > 1;
   int blockWidth = sizes[0].width, lineHeight = sizes[0].height, lineStep = 0;
@@ -129,8 +127,8 @@ void DrawLines(const Surface& surface, const WatermarkFont& font, const std::vec
 
 // Plain text sets pixels instead of blending them: glyph pixels take the
 // text colour, everything else keeps the background, whatever the opacities.
-Surface PlainBlock(const WatermarkFont& font, const std::vector<std::string>& lines, const BlockGeometry& geometry) {
-  const WatermarkSettings& watermark = g_settings.Watermark;
+Surface PlainBlock(const WatermarkFont& font, const std::vector<std::string>& lines, const BlockGeometry& geometry,
+                   const WatermarkSettings& watermark) {
   Surface block = NewTransparentSurface(geometry.width, geometry.height);
   Surface glyphs = NewTransparentSurface(geometry.width, geometry.height);
   if (!block || !glyphs) return nullptr;
@@ -152,8 +150,7 @@ Surface PlainBlock(const WatermarkFont& font, const std::vector<std::string>& li
 }
 
 Surface AntialiasedBlock(const WatermarkFont& font, const std::vector<std::string>& lines,
-                         const BlockGeometry& geometry) {
-  const WatermarkSettings& watermark = g_settings.Watermark;
+                         const BlockGeometry& geometry, const WatermarkSettings& watermark) {
   Surface background = NewTransparentSurface(geometry.width, geometry.height);
   Surface text = NewTransparentSurface(geometry.width, geometry.height);
   Surface block = NewTransparentSurface(geometry.width, geometry.height);
@@ -182,14 +179,14 @@ std::vector<std::string> SplitWatermarkLines(const std::string& text) {
   return lines;
 }
 
-Surface DrawTextBlock(const std::string& text, const WatermarkFont& font) {
-  const bool antialias = g_settings.Watermark.TextAntialiasing != 0;
+Surface DrawTextBlock(const std::string& text, const WatermarkFont& font, const WatermarkSettings& watermark) {
+  const bool antialias = watermark.TextAntialiasing != 0;
   const std::vector<std::string> lines = SplitWatermarkLines(text);
   Surface scratch = NewTransparentSurface(1, 1);
   DrawingContext measuring = scratch ? NewDrawingContext(scratch) : nullptr;
   if (!measuring) return nullptr;
   std::vector<Size> sizes;
   for (const std::string& line : lines) sizes.push_back(Measure(measuring.get(), font, line, antialias));
-  const BlockGeometry geometry = Arrange(sizes);
-  return antialias ? AntialiasedBlock(font, lines, geometry) : PlainBlock(font, lines, geometry);
+  const BlockGeometry geometry = Arrange(sizes, watermark);
+  return antialias ? AntialiasedBlock(font, lines, geometry, watermark) : PlainBlock(font, lines, geometry, watermark);
 }

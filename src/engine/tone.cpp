@@ -1,7 +1,5 @@
 #include "engine/tone.h"
 
-#include "app/settings.h"
-
 namespace {
 
 // Replaces the bitmap by its 24-bit copy when its depth lies outside what
@@ -26,8 +24,7 @@ FREE_IMAGE_DITHER DitherAlgorithm(int algorithm) {
 
 }  // namespace
 
-Bitmap ColorCorrectionStep(Bitmap bitmap) {
-  const AdjustmentSettings& adjustment = g_settings.Adjustment;
+Bitmap ColorCorrectionStep(Bitmap bitmap, const AdjustmentSettings& adjustment) {
   if (!bitmap || !adjustment.DoImageColorCorrection) return bitmap;
   bitmap = To24BitsUnlessWithin(std::move(bitmap), 8, 32);
   if (!bitmap) return bitmap;
@@ -38,23 +35,21 @@ Bitmap ColorCorrectionStep(Bitmap bitmap) {
   return bitmap;
 }
 
-Bitmap GreyscaleStep(Bitmap bitmap) {
-  if (!bitmap || !g_settings.Adjustment.DoImageGreyscale) return bitmap;
+Bitmap GreyscaleStep(Bitmap bitmap, const AdjustmentSettings& adjustment) {
+  if (!bitmap || !adjustment.DoImageGreyscale) return bitmap;
   bitmap = To24BitsUnlessWithin(std::move(bitmap), 0, 32);
   if (!bitmap) return bitmap;
   return Bitmap(FreeImage_ConvertToGreyscale(bitmap.get()));
 }
 
-Bitmap ThresholdStep(Bitmap bitmap) {
-  const AdjustmentSettings& adjustment = g_settings.Adjustment;
+Bitmap ThresholdStep(Bitmap bitmap, const AdjustmentSettings& adjustment) {
   if (!bitmap || !adjustment.DoImageThreshold) return bitmap;
   bitmap = To24BitsUnlessWithin(std::move(bitmap), 4, 32);
   if (!bitmap) return bitmap;
   return Bitmap(FreeImage_Threshold(bitmap.get(), static_cast<BYTE>(adjustment.ImageThreshold)));
 }
 
-Bitmap DitherStep(Bitmap bitmap) {
-  const AdjustmentSettings& adjustment = g_settings.Adjustment;
+Bitmap DitherStep(Bitmap bitmap, const AdjustmentSettings& adjustment) {
   if (!bitmap || !adjustment.DoImageDither) return bitmap;
   bitmap = To24BitsUnlessWithin(std::move(bitmap), 4, 32);
   if (!bitmap) return bitmap;

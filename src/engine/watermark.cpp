@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
 #include "engine/frame.h"
-#include "engine/naming.h"
 #include "engine/overlay.h"
 #include "engine/picture_layer.h"
 #include "engine/text_block.h"
-#include "engine/watermark_font.h"
 
 namespace {
 
@@ -23,28 +20,24 @@ struct TypeSettings {
   int boundary, position, xOffset, yOffset, rotation;
 };
 
-TypeSettings SettingsOfType(uint8_t type) {
-  const WatermarkSettings& w = g_settings.Watermark;
+TypeSettings SettingsOfType(const WatermarkSettings& w, uint8_t type) {
   if (type == 1) return {w.TextBoundary, w.TextPosition, w.TextXOffset, w.TextYOffset, w.TextRotation};
   return {w.ImageBoundary, w.ImagePosition, w.ImageXOffset, w.ImageYOffset, w.ImageRotation};
 }
 
-Surface DrawLayer(uint8_t type) {
-  const WatermarkSettings& watermark = g_settings.Watermark;
-  if (type == 1) {
-    const WatermarkFont* font = CurrentWatermarkFont();
-    return font ? DrawTextBlock(ExpandWatermarkText(), *font) : nullptr;
-  }
+Surface DrawLayer(const ConversionPlan& plan, const std::string& text, uint8_t type) {
+  const WatermarkSettings& watermark = plan.watermark;
+  if (type == 1) return plan.watermarkFont ? DrawTextBlock(text, *plan.watermarkFont, watermark) : nullptr;
   if (type == 2) return DrawPictureLayer(watermark.Image, watermark.ImageGreyscale != 0, watermark.ImageOpacity);
   return nullptr;
 }
 
 }  // namespace
 
-WatermarkArea AvailableArea(int imageWidth, int imageHeight, int boundary) {
-  if (boundary != 1 || g_settings.Frame.DoFrame == 0) return {0, 0, imageWidth, imageHeight};
-  const FrameWidths frame = DrawnFrameWidths();
-  return {frame.left, frame.top, imageWidth - frame.left - frame.right, imageHeight - frame.top - frame.bottom};
+WatermarkArea AvailableArea(int imageWidth, int imageHeight, int boundary, const FrameSettings& frame) {
+  if (boundary != 1 || frame.DoFrame == 0) return {0, 0, imageWidth, imageHeight};
+  const FrameWidths widths = DrawnFrameWidths(frame);
+  return {widths.left, widths.top, imageWidth - widths.left - widths.right, imageHeight - widths.top - widths.bottom};
 }
 
 WatermarkPlacement PlaceWatermark(int layerWidth, int layerHeight, const WatermarkArea& area, int position,
@@ -68,21 +61,21 @@ WatermarkPlacement PlaceWatermark(int layerWidth, int layerHeight, const Waterma
   return placement;
 }
 
-Bitmap WatermarkStep(Bitmap bitmap, int width, int height) {
-  const uint8_t type = g_settings.Watermark.DoWatermark;
+Bitmap WatermarkStep(Bitmap bitmap, const ConversionPlan& plan, const std::string& text, int width, int height) {
+  const uint8_t type = plan.watermark.DoWatermark;
   if (!bitmap || type == 0) return bitmap;
   if (BitsPerPixel(bitmap) != 24) bitmap = ConvertTo24(std::move(bitmap));
   if (!bitmap) return bitmap;
-  Surface surface = DrawLayer(type);
+  Surface surface = DrawLayer(plan, text, type);
   if (!surface) return bitmap;
   Bitmap layer = BitmapFromSurface(surface.get());
-  const TypeSettings settings = SettingsOfType(type);
+  const TypeSettings settings = SettingsOfType(plan.watermark, type);
   if (layer && settings.rotation > 0 && settings.rotation < 360)
     layer = Bitmap(FreeImage_Rotate(layer.get(), settings.rotation, nullptr));
   if (!layer) return bitmap;
 
   const WatermarkPlacement placement =
-      PlaceWatermark(int(WidthOf(layer)), int(HeightOf(layer)), AvailableArea(width, height, settings.boundary),
+      PlaceWatermark(int(WidthOf(layer)), int(HeightOf(layer)), AvailableArea(width, height, settings.boundary, plan.frame),
                      settings.position, settings.xOffset, settings.yOffset);
   if (placement.width <= 0) return bitmap;
   if (placement.width != int(WidthOf(layer)) || placement.height != int(HeightOf(layer)))

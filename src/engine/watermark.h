@@ -1,7 +1,10 @@
 #pragma once
 // The watermark step: a text block or a picture, rotated, cut to fit, placed
 // at one of nine positions and composited over the image.
+#include <string>
+
 #include "engine/bitmap.h"
+#include "engine/conversion_plan.h"
 
 struct WatermarkArea {
   int x = 0, y = 0;           // top-left of the available area in the image
@@ -15,10 +18,11 @@ struct WatermarkPlacement {
 
 // The area the watermark may use: the whole image, or the inside of the
 // frame when the boundary asks for it and a frame is drawn.
-WatermarkArea AvailableArea(int imageWidth, int imageHeight, int boundary);
+WatermarkArea AvailableArea(int imageWidth, int imageHeight, int boundary, const FrameSettings& frame);
 // Cuts the layer to the area (the offsets count for every position) and
 // places it; width or height 0 when nothing remains.
 WatermarkPlacement PlaceWatermark(int layerWidth, int layerHeight, const WatermarkArea& area, int position,
                                   int xOffset, int yOffset);
-// Puts the watermark onto a w x h image.
-Bitmap WatermarkStep(Bitmap bitmap, int width, int height);
+// Puts the watermark onto a w x h image; text is the watermark text with its
+// variables expanded.
+Bitmap WatermarkStep(Bitmap bitmap, const ConversionPlan& plan, const std::string& text, int width, int height);

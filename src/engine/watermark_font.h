@@ -1,10 +1,11 @@
 #pragma once
-// The watermark font of a run: created once from [Watermark] Font, Font
-// Size, Font Style and Font Effect before the worker starts, used by every
-// file of the run, released after it.
+// The watermark font: a face, size, style and effect as pango draws them.
 #include <pango/pango.h>
 
 #include <memory>
+#include <optional>
+
+#include "app/settings.h"
 
 struct FontDescriptionFree {
   void operator()(PangoFontDescription* description) const { pango_font_description_free(description); }
@@ -24,12 +25,10 @@ struct WatermarkFont {
 // first to fail is DejaVu Serif Bold Italic above 20,918 points.
 inline constexpr int kLargestWatermarkFontSize = 20000;
 
-// False when the face cannot be had from fontconfig or the size lies
-// outside 1 to kLargestWatermarkFontSize points.
-bool CreateWatermarkFont();
-void ReleaseWatermarkFont();
-// nullptr when no font was created.
-const WatermarkFont* CurrentWatermarkFont();
+// The font of Font, Font Size, Font Style and Font Effect; nothing when the
+// face cannot be had from fontconfig or the size lies outside 1 to
+// kLargestWatermarkFontSize points.
+std::optional<WatermarkFont> MakeWatermarkFont(const WatermarkSettings& watermark);
 // Points are taken at 96 pixels per inch, as on the desktop the sizes were
 // chosen on.
 double FontPixelSize(int points);

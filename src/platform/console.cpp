@@ -30,10 +30,15 @@ void ConsoleSetTitle(const std::string& title) {
   g_titlePushed = true;
 }
 
-void ConsoleWriteLine(const std::string& line) {
+void ConsoleWriteLine(const std::string& line) { ConsoleWriteLines({line}); }
+
+void ConsoleWriteLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
   std::lock_guard lock(g_outputMutex);
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
+  for (const std::string& line : lines) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  }
   std::fflush(stdout);
 }
 

@@ -6,7 +6,7 @@
 #include "app/settings.h"
 #include "batch/conversion_dialog.h"
 #include "batch/progress_dialog.h"
-#include "engine/watermark_font.h"
+#include "batch/run_font.h"
 #include "platform/files.h"
 #include "ui/main/main_window.h"
 #include "ui/support/ui_session.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "config/ini_file.h"
-#include "engine/watermark_font.h"
+#include "batch/run_font.h"
 #include "platform/files.h"
 #include "support/images.h"
 #include "support/sandbox.h"

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/job_state.h"
-#include "app/settings.h"
 
 namespace {
 
@@ -41,48 +39,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BitDepthTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ApplyDefaults(DefaultsVariant::Console);
-    g_job = JobState{};
-    g_job.OutputFormat = "jpg";
-  }
-
   void SetAutomatic(int sourceBitDepth) {
-    g_job.AutoBitDepth = true;
-    g_job.OutputBitDepth = 0;
-    g_job.SourceBitDepth = sourceBitDepth;
+    requested = 0;
+    source = sourceBitDepth;
   }
+  int Depth() const { return OutputBitDepthOf(requested, format, source); }
+  Bitmap Step(Bitmap bitmap) const { return BitDepthStep(std::move(bitmap), Depth(), format); }
+
+  std::string format = "jpg";
+  int requested = 0;
+  int source = 24;
 };
 
 TEST_F(BitDepthTest, AutomaticDepthMatchingTheBitmapLeavesIt) {
   SetAutomatic(24);
   Bitmap source = ColourBitmap();
   FIBITMAP* original = source.get();
-  EXPECT_EQ(BitDepthStep(std::move(source)).get(), original);
-  EXPECT_EQ(g_job.OutputBitDepth, 24);
+  EXPECT_EQ(Step(std::move(source)).get(), original);
+  EXPECT_EQ(Depth(), 24);
 }
 
 TEST_F(BitDepthTest, AutomaticDepthFollowsTheSourceNotTheLoweredBitmap) {
   for (unsigned loweredBpp : {8u, 1u}) {
     SetAutomatic(24);
-    Bitmap result = BitDepthStep(Bitmap(FreeImage_Allocate(8, 4, loweredBpp)));
+    Bitmap result = Step(Bitmap(FreeImage_Allocate(8, 4, loweredBpp)));
     ASSERT_TRUE(result) << loweredBpp;
     EXPECT_EQ(BitsPerPixel(result), 24u) << loweredBpp;
   }
 }
 
 TEST_F(BitDepthTest, EightBitJpegOfColourIsGreyscale) {
-  g_job.OutputBitDepth = 8;
-  Bitmap result = BitDepthStep(ColourBitmap());
+  requested = 8;
+  Bitmap result = Step(ColourBitmap());
   ASSERT_TRUE(result);
   EXPECT_EQ(BitsPerPixel(result), 8u);
   EXPECT_EQ(FreeImage_GetColorType(result.get()), FIC_MINISBLACK);
 }
 
 TEST_F(BitDepthTest, EightBitsElsewhereIsAColourPalette) {
-  g_job.OutputFormat = "png";
-  g_job.OutputBitDepth = 8;
-  Bitmap result = BitDepthStep(ColourBitmap());
+  format = "png";
+  requested = 8;
+  Bitmap result = Step(ColourBitmap());
   ASSERT_TRUE(result);
   EXPECT_EQ(BitsPerPixel(result), 8u);
   EXPECT_EQ(FreeImage_GetColorType(result.get()), FIC_PALETTE);
@@ -104,9 +101,9 @@ class ConvertDepthTest : public BitDepthTest, public ::testing::WithParamInterfa
 
 TEST_P(ConvertDepthTest, ConvertsToTheRequestedDepth) {
   const DepthCase& c = GetParam();
-  g_job.OutputFormat = c.format;
-  g_job.OutputBitDepth = c.depth;
-  Bitmap result = BitDepthStep(ColourBitmap());
+  format = c.format;
+  requested = c.depth;
+  Bitmap result = Step(ColourBitmap());
   ASSERT_TRUE(result);
   EXPECT_EQ(BitsPerPixel(result), c.expectedBpp);
   if (c.expectedGreenMask) {
@@ -123,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(Depths, ConvertDepthTest,
                                            DepthCase{"tiff", 96, 96, 0}));
 
 TEST_F(BitDepthTest, UnsupportedDepthGivesNull) {
-  g_job.OutputBitDepth = 12;
-  EXPECT_FALSE(BitDepthStep(ColourBitmap()));
+  requested = 12;
+  EXPECT_FALSE(Step(ColourBitmap()));
 }
 
 TEST_F(BitDepthTest, NullPassesThrough) {
-  g_job.OutputBitDepth = 8;
-  EXPECT_FALSE(BitDepthStep(nullptr));
+  requested = 8;
+  EXPECT_FALSE(Step(nullptr));
 }
 
 }  // namespace

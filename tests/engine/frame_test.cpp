@@ -26,7 +26,7 @@ class Frame : public ::testing::Test {
   }
   // The framed picture; pixels are read from the top-left corner.
   Bitmap Framed(unsigned width, unsigned height) {
-    return FrameStep(SolidBitmap(width, height, kGreen), int(width), int(height));
+    return FrameStep(SolidBitmap(width, height, kGreen), g_settings.Frame, int(width), int(height));
   }
   static uint32_t At(const Bitmap& bitmap, unsigned x, unsigned y) { return RgbAt(bitmap, x, HeightOf(bitmap) - 1 - y); }
 };
@@ -141,12 +141,12 @@ TEST_F(Frame, NothingToDrawOrNoFrame) {
     Widths(c.width, c.width, c.width, c.width);
     g_settings.Frame.DoFrame = c.kind;
     Bitmap grey(FreeImage_ConvertToGreyscale(SolidBitmap(40, 30, 0x808080).get()));
-    Bitmap framed = FrameStep(std::move(grey), 40, 30);
+    Bitmap framed = FrameStep(std::move(grey), g_settings.Frame, 40, 30);
     ASSERT_TRUE(framed);
     EXPECT_EQ(BitsPerPixel(framed), c.bpp) << int(c.kind);
     EXPECT_EQ(At(ConvertTo24(std::move(framed)), 0, 0), 0x808080u) << int(c.kind);
   }
-  EXPECT_EQ(FrameStep(nullptr, 10, 10), nullptr);
+  EXPECT_EQ(FrameStep(nullptr, g_settings.Frame, 10, 10), nullptr);
 }
 
 TEST(FrameBandPaths, WrittenAsRelativePathText) {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Units, ResolveSizeTest,
 
 TEST_F(GeometryTest, QuarterTurnSwapsTheSidesWithoutBackground) {
   SetRotation(90, 0, "FF0000");
-  Bitmap rotated = RotateStep(SolidBitmap(768, 512, kGreen));
+  Bitmap rotated = RotateStep(SolidBitmap(768, 512, kGreen), g_settings.Transform);
   ASSERT_TRUE(rotated);
   EXPECT_EQ(WidthOf(rotated), 512u);
   EXPECT_EQ(HeightOf(rotated), 768u);
@@ -65,7 +65,7 @@ class RotationBackgroundTest : public GeometryTest,
 
 TEST_P(RotationBackgroundTest, SimpleRotationGrowsTheCanvasAndFillsTheCorners) {
   SetRotation(45, 0, GetParam().text);
-  Bitmap rotated = RotateStep(SolidBitmap(60, 40, kGreen));
+  Bitmap rotated = RotateStep(SolidBitmap(60, 40, kGreen), g_settings.Transform);
   ASSERT_TRUE(rotated);
   EXPECT_GT(WidthOf(rotated), 60u);
   EXPECT_GT(HeightOf(rotated), 40u);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Colors, RotationBackgroundTest,
 
 TEST_F(GeometryTest, AdvancedRotationKeepsTheCanvas) {
   SetRotation(30, 1);
-  Bitmap rotated = RotateStep(SolidBitmap(768, 512, kGreen));
+  Bitmap rotated = RotateStep(SolidBitmap(768, 512, kGreen), g_settings.Transform);
   ASSERT_TRUE(rotated);
   EXPECT_EQ(WidthOf(rotated), 768u);
   EXPECT_EQ(HeightOf(rotated), 512u);
@@ -91,7 +91,7 @@ TEST_F(GeometryTest, AdvancedRotationTurnsAboutTheCentre) {
   for (unsigned y = 0; y < 20; ++y)
     for (unsigned x = 20; x < 40; ++x) FreeImage_SetPixelColor(source.get(), x, y, &green);
   SetRotation(180, 1);
-  Bitmap rotated = RotateStep(std::move(source));
+  Bitmap rotated = RotateStep(std::move(source), g_settings.Transform);
   ASSERT_TRUE(rotated);
   EXPECT_EQ(RgbAt(rotated, 5, 10), kGreen);
   EXPECT_EQ(RgbAt(rotated, 34, 10), kRed);
@@ -100,7 +100,7 @@ TEST_F(GeometryTest, AdvancedRotationTurnsAboutTheCentre) {
 TEST_F(GeometryTest, LowDepthIsRotatedAsTwentyFourBits) {
   for (uint8_t type : {0, 1}) {
     SetRotation(90, type);
-    Bitmap rotated = RotateStep(Bitmap(FreeImage_Allocate(30, 20, 8)));
+    Bitmap rotated = RotateStep(Bitmap(FreeImage_Allocate(30, 20, 8)), g_settings.Transform);
     ASSERT_TRUE(rotated) << "type " << int{type};
     EXPECT_EQ(BitsPerPixel(rotated), 24u) << "type " << int{type};
   }
@@ -119,7 +119,7 @@ TEST_P(NoRotationTest, BitmapComesBackAsItWas) {
   g_settings.Transform.DoImageRotation = GetParam().doRotation;
   Bitmap source = SolidBitmap(30, 20, kGreen);
   FIBITMAP* original = source.get();
-  Bitmap result = RotateStep(std::move(source));
+  Bitmap result = RotateStep(std::move(source), g_settings.Transform);
   EXPECT_EQ(result.get(), original);
 }
 
@@ -152,7 +152,7 @@ TEST_P(ResizeTest, GivesTheExpectedSize) {
 
   Bitmap source(FreeImage_Allocate(c.sourceWidth, c.sourceHeight, 24));
   FIBITMAP* original = source.get();
-  Bitmap result = ResizeStep(std::move(source), c.sourceWidth, c.sourceHeight);
+  Bitmap result = ResizeStep(std::move(source), g_settings.Transform, c.sourceWidth, c.sourceHeight);
   ASSERT_TRUE(result);
   EXPECT_EQ(static_cast<int>(WidthOf(result)), c.expectedWidth);
   EXPECT_EQ(static_cast<int>(HeightOf(result)), c.expectedHeight);
@@ -185,7 +185,7 @@ TEST_F(GeometryTest, ResizeOffLeavesTheBitmap) {
   g_settings.Transform.ImageHeight = 10;
   Bitmap source = SolidBitmap(30, 20, kGreen);
   FIBITMAP* original = source.get();
-  EXPECT_EQ(ResizeStep(std::move(source), 30, 20).get(), original);
+  EXPECT_EQ(ResizeStep(std::move(source), g_settings.Transform, 30, 20).get(), original);
 }
 
 struct FilterCase {
@@ -206,7 +206,7 @@ TEST_P(ResizeFilterTest, ResamplesWithTheChosenFilter) {
   g_settings.Transform.ImageWidth = 7;
   g_settings.Transform.ImageHeight = 5;
   g_settings.Transform.ImageResizeAlgorithm = GetParam().algorithm;
-  Bitmap resized = ResizeStep(std::move(pattern), 16, 16);
+  Bitmap resized = ResizeStep(std::move(pattern), g_settings.Transform, 16, 16);
   EXPECT_TRUE(SamePixels(resized, expected));
 }
 
@@ -234,7 +234,7 @@ TEST_P(FlipTest, MirrorsInPlace) {
     }
   g_settings.Transform.DoImageFlipHorizontal = GetParam().horizontal;
   g_settings.Transform.DoImageFlipVertical = GetParam().vertical;
-  FlipStep(bitmap.get());
+  FlipStep(bitmap.get(), g_settings.Transform);
   for (unsigned y = 0; y < 2; ++y)
     for (unsigned x = 0; x < 2; ++x) {
       const unsigned fromX = GetParam().horizontal ? 1 - x : x;
@@ -253,9 +253,9 @@ TEST_F(GeometryTest, NullPassesThrough) {
   g_settings.Transform.ImageWidth = 10;
   g_settings.Transform.ImageHeight = 10;
   g_settings.Transform.DoImageFlipHorizontal = 1;
-  EXPECT_FALSE(RotateStep(nullptr));
-  EXPECT_FALSE(ResizeStep(nullptr, 30, 20));
-  FlipStep(nullptr);
+  EXPECT_FALSE(RotateStep(nullptr, g_settings.Transform));
+  EXPECT_FALSE(ResizeStep(nullptr, g_settings.Transform, 30, 20));
+  FlipStep(nullptr, g_settings.Transform);
 }
 
 }  // namespace

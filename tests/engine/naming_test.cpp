@@ -5,29 +5,15 @@
 #include <ctime>
 #include <regex>
 
-#include "app/job_state.h"
-#include "app/settings.h"
-#include "support/program_state.h"
 
 namespace {
 
 class Naming : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-    g_job.CurrentInput = "/photos/IMG0001.PCD";
-    g_job.OutputFormat = "jpg";
-    g_job.OutputFolder = "/out/";
-    g_job.ResultWidth = 1024;
-    g_job.ResultHeight = 683;
-    g_job.OutputBitDepth = 24;
-    g_job.RandomNumber = 42;
-    g_job.Counter = 1;
-  }
-  std::string NameFor(const std::string& mask) {
-    g_settings.Advanced.FilenameMask = mask;
-    return BuildFileName();
-  }
+  std::string NameFor(const std::string& mask) { return BuildFileName(mask, values); }
+
+  NamingValues values{.input = "/photos/IMG0001.PCD", .format = "jpg", .bitDepth = 24, .width = 1024,
+                      .height = 683, .randomNumber = 42, .counter = 1};
 };
 
 TEST_F(Naming, MasksExpandTheirVariables) {
@@ -50,17 +36,17 @@ TEST_F(Naming, MasksExpandTheirVariables) {
 }
 
 TEST_F(Naming, TitleCaseAndInputWithoutExtension) {
-  g_job.CurrentInput = "/x/mY pHoto.pcd";
+  values.input = "/x/mY pHoto.pcd";
   EXPECT_EQ(NameFor("%filename[t]%"), "My photo");
-  g_job.CurrentInput = "/x/archive.v2.pcd";
+  values.input = "/x/archive.v2.pcd";
   EXPECT_EQ(NameFor("%filename%"), "archive.v2");
-  g_job.CurrentInput = "/x/noextension";
+  values.input = "/x/noextension";
   EXPECT_EQ(NameFor("%filename%.%ext%"), "noextension.jpg");
 }
 
 TEST_F(Naming, FiveCharacterNumbers) {
-  g_job.Counter = 123456;
-  g_job.RandomNumber = 99999;
+  values.counter = 123456;
+  values.randomNumber = 99999;
   EXPECT_EQ(NameFor("%n% %rnd%"), "12345 99999");
 }
 
@@ -74,10 +60,8 @@ TEST_F(Naming, DateVariablesReadTheLocalClock) {
 }
 
 TEST_F(Naming, OutputPathKeepsSubfoldersOnlyWhenAsked) {
-  g_job.CurrentSubfolder = "day1/";
-  EXPECT_EQ(BuildOutputPath(), "/out/day1/IMG0001.jpg");
-  g_settings.Advanced.KeepSubfolders = 0;
-  EXPECT_EQ(BuildOutputPath(), "/out/IMG0001.jpg");
+  EXPECT_EQ(OutputPathOf("/out/", true, "day1/", NameFor("")), "/out/day1/IMG0001.jpg");
+  EXPECT_EQ(OutputPathOf("/out/", false, "day1/", NameFor("")), "/out/IMG0001.jpg");
 }
 
 TEST_F(Naming, WatermarkTextKeepsItsCase) {
@@ -91,17 +75,13 @@ TEST_F(Naming, WatermarkTextKeepsItsCase) {
       {"50% off %n%", "50% off 00001"},
       {"%eol% stays %eol%", "%eol% stays %eol%"},
   };
-  for (const auto& c : cases) {
-    g_settings.Watermark.Text = c.text;
-    EXPECT_EQ(ExpandWatermarkText(), c.expanded) << c.text;
-  }
-  g_settings.Watermark.Text = "%yyyy% Studio";
-  EXPECT_TRUE(std::regex_match(ExpandWatermarkText(), std::regex(R"(\d{4} Studio)")));
+  for (const auto& c : cases) EXPECT_EQ(ExpandWatermarkText(c.text, values), c.expanded) << c.text;
+  EXPECT_TRUE(std::regex_match(ExpandWatermarkText("%yyyy% Studio", values), std::regex(R"(\d{4} Studio)")));
 }
 
 TEST_F(Naming, ExpandVariableOnlyKnowsTheNamingVariables) {
-  EXPECT_EQ(ExpandVariable("a %EXT% b", "%ext%"), "a jpg b");
-  EXPECT_EQ(ExpandVariable("a %eol% b", "%eol%"), "a %eol% b");
+  EXPECT_EQ(ExpandVariable("a %EXT% b", "%ext%", values), "a jpg b");
+  EXPECT_EQ(ExpandVariable("a %eol% b", "%eol%", values), "a %eol% b");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "app/job_state.h"
 #include "app/settings.h"
-#include "engine/save_parameters.h"
+#include "batch/run_plan.h"
 #include "platform/files.h"
 #include "support/images.h"
 #include "support/conversion_test.h"
@@ -40,19 +40,20 @@ class Pipeline : public ConversionTest {
 
 TEST_F(Pipeline, FallingIndexStopsAtTheFirstDecodedFile) {
   Plan("3=768x512");
-  ASSERT_TRUE(ConvertFile());
+  const ConversionResult converted = Convert();
+  ASSERT_TRUE(converted);
   EXPECT_EQ(DecoderIndices(), (std::vector<int>{6, 5, 4, 3}));
   const auto calls = ReadDecoderLog(log);
   EXPECT_EQ(calls[0], (std::vector<std::string>{"-quiet", "-colorspace", "sRGB", input + "[6]",
                                                 sandbox.Path("work/photo.tga")}));
-  EXPECT_EQ(g_job.OutputPath, Output());
+  EXPECT_EQ(converted.outputPath, Output());
   Bitmap result = LoadImageFile(Output());
   ASSERT_TRUE(result);
   EXPECT_EQ(WidthOf(result), 768u);
   EXPECT_EQ(HeightOf(result), 512u);
   EXPECT_TRUE(IsReddish(PixelFromTop(result.get(), 10, 10)));  // the right way up
   EXPECT_TRUE(IsBluish(PixelFromTop(result.get(), 10, 500)));
-  EXPECT_EQ(g_job.SourceBitDepth, 24);
+  EXPECT_EQ(converted.sourceBitDepth, 24);
   EXPECT_FALSE(PathExists(sandbox.Path("work/photo.tga")));
   EXPECT_EQ(FilesIn(sandbox.Path("out")), (std::vector<std::string>{"photo.jpg"}));
 }
@@ -72,7 +73,7 @@ TEST_F(Pipeline, LongStripsAreDecodedAgain) {
   for (const auto& c : cases) {
     DeleteFile(log);
     Plan(c.plan);
-    ASSERT_TRUE(ConvertFile()) << c.plan;
+    ASSERT_TRUE(Convert()) << c.plan;
     EXPECT_EQ(DecoderIndices(), c.indices) << c.plan;
     Bitmap result = LoadImageFile(Output());
     EXPECT_EQ(WidthOf(result), c.width) << c.plan;
@@ -83,7 +84,7 @@ TEST_F(Pipeline, LongStripsAreDecodedAgain) {
 TEST_F(Pipeline, AStaleIntermediateIsNeverLoaded) {
   WriteTwoToneTga(sandbox.Path("work/photo.tga"), 10, 10);
   Plan("6=20x20");
-  ASSERT_TRUE(ConvertFile());
+  ASSERT_TRUE(Convert());
   EXPECT_EQ(WidthOf(LoadImageFile(Output())), 20u);
 }
 
@@ -91,7 +92,7 @@ TEST_F(Pipeline, AnEmptyIntermediateFallsBackToThePhotoCdReader) {
   std::filesystem::copy_file(VELMORA_SOURCE_DIR "/samples/sample.pcd", input,
                              std::filesystem::copy_options::overwrite_existing);
   Plan("3=empty");  // the sample's header records Base only: the fall starts at 3
-  ASSERT_TRUE(ConvertFile());
+  ASSERT_TRUE(Convert());
   EXPECT_EQ(DecoderIndices(), (std::vector<int>{3}));
   EXPECT_EQ(WidthOf(LoadImageFile(Output())), 768u);
   EXPECT_FALSE(PathExists(sandbox.Path("work/photo.tga")));
@@ -99,12 +100,12 @@ TEST_F(Pipeline, AnEmptyIntermediateFallsBackToThePhotoCdReader) {
 
 TEST_F(Pipeline, NothingReadableMeansNoOutput) {
   Plan("*=none");
-  EXPECT_FALSE(ConvertFile());
+  EXPECT_FALSE(Convert());
   EXPECT_EQ(DecoderIndices(), (std::vector<int>{6, 5, 4, 3, 2, 1, 0}));
   EXPECT_TRUE(FilesIn(sandbox.Path("out")).empty());
   DeleteFile(log);
   Plan("6=garbage");
-  EXPECT_FALSE(ConvertFile());
+  EXPECT_FALSE(Convert());
   EXPECT_TRUE(FilesIn(sandbox.Path("out")).empty());
 }
 
@@ -117,7 +118,7 @@ TEST_F(Pipeline, AHugeClaimedPictureIsRefusedBeforeItsPixelsAreAllocated) {
   header[16] = 24, header[17] = 0x20;
   WriteFile(sandbox.Path("huge.tga"), header + std::string(1000, '\0'));
   Plan("6=copy:" + sandbox.Path("huge.tga"));
-  EXPECT_FALSE(ConvertFile());
+  EXPECT_FALSE(Convert());
   EXPECT_TRUE(FilesIn(sandbox.Path("out")).empty());
 }
 
@@ -126,7 +127,7 @@ TEST_F(Pipeline, AFailedSaveKeepsTheExistingFileAndLeavesNothingBehind) {
   WriteFile(Output(), "the user's earlier file");
   g_settings.Output.JpgBpp = 16;  // a depth the JPEG writer refuses
   PrepareSaveParameters();
-  EXPECT_FALSE(ConvertFile());
+  EXPECT_FALSE(Convert());
   EXPECT_EQ(ReadFile(Output()), "the user's earlier file");
   EXPECT_EQ(FilesIn(sandbox.Path("out")), (std::vector<std::string>{"photo.jpg"}));
   EXPECT_FALSE(PathExists(sandbox.Path("work/photo.tga")));
@@ -135,7 +136,7 @@ TEST_F(Pipeline, AFailedSaveKeepsTheExistingFileAndLeavesNothingBehind) {
 TEST_F(Pipeline, AMissingOutputFolderFailsCleanly) {
   Plan("6=64x32");
   g_job.OutputFolder = sandbox.Path("missing/");
-  EXPECT_FALSE(ConvertFile());
+  EXPECT_FALSE(Convert());
   EXPECT_FALSE(PathExists(sandbox.Path("work/photo.tga")));
 }
 
@@ -143,7 +144,7 @@ TEST_F(Pipeline, AFolderInTheWayIsNotReplaced) {
   Plan("6=64x32");
   CreateFolder(Output());
   WriteFile(Output() + "/keep", "x");
-  EXPECT_FALSE(ConvertFile());
+  EXPECT_FALSE(Convert());
   EXPECT_EQ(ReadFile(Output() + "/keep"), "x");
   EXPECT_EQ(FilesIn(sandbox.Path("out")), (std::vector<std::string>{"photo.jpg"}));
 }
@@ -152,14 +153,14 @@ TEST_F(Pipeline, TheInputIsNeverOverwritten) {
   Plan("6=64x32");
   g_job.OutputFolder = sandbox.Root();
   g_settings.Advanced.FilenameMask = "%filename%.pcd";
-  EXPECT_FALSE(ConvertFile());
+  EXPECT_FALSE(Convert());
   EXPECT_EQ(ReadFile(input), "not really a PhotoCD file");
 }
 
 TEST_F(Pipeline, ReplacesAnEarlierOutput) {
   Plan("6=64x32");
   WriteFile(Output(), "old");
-  ASSERT_TRUE(ConvertFile());
+  ASSERT_TRUE(Convert());
   EXPECT_EQ(WidthOf(LoadImageFile(Output())), 64u);
 }
 

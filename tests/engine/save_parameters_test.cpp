@@ -5,6 +5,7 @@
 
 #include "app/job_state.h"
 #include "app/settings.h"
+#include "batch/run_plan.h"
 #include "support/program_state.h"
 
 TEST(SaveParameters, JpegFlagsCombineQualityChromaAndEncoding) {

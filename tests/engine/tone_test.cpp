@@ -58,7 +58,7 @@ TEST_F(ToneTest, NeutralColorCorrectionLeavesThePixels) {
   Bitmap source = PatternBitmap(16, 8);
   Bitmap before(FreeImage_Clone(source.get()));
   FIBITMAP* original = source.get();
-  Bitmap corrected = ColorCorrectionStep(std::move(source));
+  Bitmap corrected = ColorCorrectionStep(std::move(source), g_settings.Adjustment);
   EXPECT_EQ(corrected.get(), original);
   EXPECT_TRUE(SamePixels(corrected, before));
 }
@@ -66,7 +66,7 @@ TEST_F(ToneTest, NeutralColorCorrectionLeavesThePixels) {
 TEST_F(ToneTest, InvertAppliesTheCorrection) {
   g_settings.Adjustment.DoImageColorCorrection = 1;
   g_settings.Adjustment.ImageInvert = 1;
-  Bitmap corrected = ColorCorrectionStep(TwoGreysBitmap(10, 200));
+  Bitmap corrected = ColorCorrectionStep(TwoGreysBitmap(10, 200), g_settings.Adjustment);
   RGBQUAD quad{};
   FreeImage_GetPixelColor(corrected.get(), 0, 0, &quad);
   EXPECT_EQ(quad.rgbRed, 245);
@@ -77,7 +77,7 @@ TEST_F(ToneTest, InvertAppliesTheCorrection) {
 TEST_F(ToneTest, ColorCorrectionOfOneBitWorksOnATwentyFourBitCopy) {
   g_settings.Adjustment.DoImageColorCorrection = 1;
   g_settings.Adjustment.ImageInvert = 1;
-  Bitmap corrected = ColorCorrectionStep(WhiteOnReversedPalette());
+  Bitmap corrected = ColorCorrectionStep(WhiteOnReversedPalette(), g_settings.Adjustment);
   ASSERT_TRUE(corrected);
   EXPECT_EQ(BitsPerPixel(corrected), 24u);
   RGBQUAD quad{};
@@ -87,7 +87,7 @@ TEST_F(ToneTest, ColorCorrectionOfOneBitWorksOnATwentyFourBitCopy) {
 
 TEST_F(ToneTest, GreyscaleGivesEightBits) {
   g_settings.Adjustment.DoImageGreyscale = 1;
-  Bitmap grey = GreyscaleStep(PatternBitmap(16, 8));
+  Bitmap grey = GreyscaleStep(PatternBitmap(16, 8), g_settings.Adjustment);
   ASSERT_TRUE(grey);
   EXPECT_EQ(BitsPerPixel(grey), 8u);
   EXPECT_EQ(FreeImage_GetColorType(grey.get()), FIC_MINISBLACK);
@@ -95,7 +95,7 @@ TEST_F(ToneTest, GreyscaleGivesEightBits) {
 
 TEST_F(ToneTest, GreyscaleOfFortyEightBitsGoesThroughTwentyFour) {
   g_settings.Adjustment.DoImageGreyscale = 1;
-  Bitmap grey = GreyscaleStep(Bitmap(FreeImage_AllocateT(FIT_RGB16, 16, 8)));
+  Bitmap grey = GreyscaleStep(Bitmap(FreeImage_AllocateT(FIT_RGB16, 16, 8)), g_settings.Adjustment);
   ASSERT_TRUE(grey);
   EXPECT_EQ(BitsPerPixel(grey), 8u);
 }
@@ -103,7 +103,7 @@ TEST_F(ToneTest, GreyscaleOfFortyEightBitsGoesThroughTwentyFour) {
 TEST_F(ToneTest, ThresholdSplitsAtTheLevel) {
   g_settings.Adjustment.DoImageThreshold = 1;
   g_settings.Adjustment.ImageThreshold = 128;
-  Bitmap split = ThresholdStep(TwoGreysBitmap(100, 200));
+  Bitmap split = ThresholdStep(TwoGreysBitmap(100, 200), g_settings.Adjustment);
   ASSERT_TRUE(split);
   EXPECT_EQ(BitsPerPixel(split), 1u);
   EXPECT_EQ(IndexAt(split, 0, 0), 0);
@@ -112,7 +112,7 @@ TEST_F(ToneTest, ThresholdSplitsAtTheLevel) {
 
 TEST_F(ToneTest, DitherGivesOneBit) {
   g_settings.Adjustment.DoImageDither = 1;
-  Bitmap dithered = DitherStep(PatternBitmap(16, 8));
+  Bitmap dithered = DitherStep(PatternBitmap(16, 8), g_settings.Adjustment);
   ASSERT_TRUE(dithered);
   EXPECT_EQ(BitsPerPixel(dithered), 1u);
 }
@@ -129,7 +129,7 @@ TEST_P(DitherAlgorithmTest, UsesTheChosenAlgorithm) {
   Bitmap expected(FreeImage_Dither(source.get(), GetParam().expected));
   g_settings.Adjustment.DoImageDither = 1;
   g_settings.Adjustment.ImageDitherAlgorithm = GetParam().algorithm;
-  EXPECT_TRUE(SamePixels(DitherStep(std::move(source)), expected));
+  EXPECT_TRUE(SamePixels(DitherStep(std::move(source), g_settings.Adjustment), expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DitherCase{5, FID_CLUSTER8x8}, DitherCase{6, FID_CLUSTER16x16},
                       DitherCase{7, FID_FS}));
 
-using ToneStep = Bitmap (*)(Bitmap);
+using ToneStep = Bitmap (*)(Bitmap, const AdjustmentSettings&);
 
 struct StepCase {
   const char* name;
@@ -159,12 +159,12 @@ class ToneStepTest : public ToneTest, public ::testing::WithParamInterface<StepC
 TEST_P(ToneStepTest, SwitchedOffLeavesTheBitmap) {
   Bitmap source = PatternBitmap(16, 8);
   FIBITMAP* original = source.get();
-  EXPECT_EQ(GetParam().step(std::move(source)).get(), original);
+  EXPECT_EQ(GetParam().step(std::move(source), g_settings.Adjustment).get(), original);
 }
 
 TEST_P(ToneStepTest, NullPassesThrough) {
   g_settings.Adjustment.*GetParam().enable = 1;
-  EXPECT_FALSE(GetParam().step(nullptr));
+  EXPECT_FALSE(GetParam().step(nullptr, g_settings.Adjustment));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ToneStepTest, ::testing::ValuesIn(kSteps),
@@ -179,7 +179,7 @@ TEST_F(ToneTest, OneBitInputComesOutMinIsBlack) {
   g_settings.Adjustment.ImageThreshold = 128;
   g_settings.Adjustment.DoImageDither = 1;
   for (ToneStep step : {ThresholdStep, DitherStep}) {
-    Bitmap result = step(WhiteOnReversedPalette());
+    Bitmap result = step(WhiteOnReversedPalette(), g_settings.Adjustment);
     ASSERT_TRUE(result);
     EXPECT_EQ(BitsPerPixel(result), 1u);
     EXPECT_EQ(FreeImage_GetColorType(result.get()), FIC_MINISBLACK);

@@ -11,7 +11,8 @@
 #include "app/job_state.h"
 #include "app/settings.h"
 #include "engine/text_block.h"
-#include "engine/watermark_font.h"
+#include "batch/run_font.h"
+#include "batch/run_plan.h"
 #include "platform/drawing.h"
 #include "platform/fonts.h"
 #include "support/images.h"
@@ -76,15 +77,15 @@ TEST(WatermarkPlacement, InsideTheFrame) {
   g_settings.Frame.DoFrame = 1;
   g_settings.Frame.SolidLeft = g_settings.Frame.SolidRight = 20;
   g_settings.Frame.SolidTop = g_settings.Frame.SolidBottom = 20;
-  const WatermarkArea inside = AvailableArea(1024, 683, 1);
+  const WatermarkArea inside = AvailableArea(1024, 683, 1, g_settings.Frame);
   EXPECT_EQ(inside.width, 984);
   EXPECT_EQ(inside.height, 643);
   const WatermarkPlacement placement = PlaceWatermark(200, 16, inside, 0, 10, 10);
   EXPECT_EQ(placement.x, 30);
   EXPECT_EQ(placement.y, 30);
-  EXPECT_EQ(AvailableArea(1024, 683, 0).width, 1024);
+  EXPECT_EQ(AvailableArea(1024, 683, 0, g_settings.Frame).width, 1024);
   g_settings.Frame.DoFrame = 0;
-  EXPECT_EQ(AvailableArea(1024, 683, 1).width, 1024);
+  EXPECT_EQ(AvailableArea(1024, 683, 1, g_settings.Frame).width, 1024);
 }
 
 TEST(WatermarkText, LinesSplitAtTheMarkerInAnyCase) {
@@ -155,7 +156,7 @@ class Watermark : public ::testing::Test {
   }
   void TearDown() override { ReleaseWatermarkFont(); }
   Bitmap Marked(unsigned width = 400, unsigned height = 200) {
-    return WatermarkStep(SolidBitmap(width, height, kWhite), int(width), int(height));
+    return WatermarkStep(SolidBitmap(width, height, kWhite), MakeConversionPlan(), g_settings.Watermark.Text, int(width), int(height));
   }
 };
 
@@ -294,13 +295,13 @@ class PictureWatermark : public ::testing::Test {
 };
 
 TEST_F(PictureWatermark, AlphaIsKeptAndTheOpacityApplies) {
-  Bitmap marked = WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40);
+  Bitmap marked = WatermarkStep(SolidBitmap(60, 40, kWhite), MakeConversionPlan(), g_settings.Watermark.Text, 60, 40);
   EXPECT_EQ(At(marked, 5, 5), 0xFF0000u);
   EXPECT_EQ(At(marked, 14, 14), 0xFF0000u);
   EXPECT_EQ(At(marked, 20, 8), kWhite);  // the transparent half
   EXPECT_EQ(At(marked, 4, 4), kWhite);
   g_settings.Watermark.ImageOpacity = 128;
-  const uint32_t half = At(WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40), 5, 5);
+  const uint32_t half = At(WatermarkStep(SolidBitmap(60, 40, kWhite), MakeConversionPlan(), g_settings.Watermark.Text, 60, 40), 5, 5);
   EXPECT_NEAR(int((half >> 8) & 0xFF), 127, 2);
 }
 
@@ -313,15 +314,15 @@ TEST_F(PictureWatermark, ExtremeOffsetsActAsTheNearestSaneOnes) {
   for (const auto& c : cases) {
     w.ImagePosition = uint8_t(c.position);
     w.ImageXOffset = c.saneX, w.ImageYOffset = c.saneY;
-    const Bitmap expected = WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40);
+    const Bitmap expected = WatermarkStep(SolidBitmap(60, 40, kWhite), MakeConversionPlan(), g_settings.Watermark.Text, 60, 40);
     w.ImageXOffset = c.xOffset, w.ImageYOffset = c.yOffset;
-    EXPECT_TRUE(SamePixels(WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40), expected)) << c.position;
+    EXPECT_TRUE(SamePixels(WatermarkStep(SolidBitmap(60, 40, kWhite), MakeConversionPlan(), g_settings.Watermark.Text, 60, 40), expected)) << c.position;
   }
 }
 
 TEST_F(PictureWatermark, GreyUsesTheWeightedSum) {
   g_settings.Watermark.ImageGreyscale = 1;
-  const uint32_t grey = At(WatermarkStep(SolidBitmap(60, 40, kWhite), 60, 40), 5, 5);
+  const uint32_t grey = At(WatermarkStep(SolidBitmap(60, 40, kWhite), MakeConversionPlan(), g_settings.Watermark.Text, 60, 40), 5, 5);
   const uint32_t expected = (77 * 255) >> 8;
   EXPECT_EQ(grey, expected << 16 | expected << 8 | expected);
 }
@@ -329,14 +330,14 @@ TEST_F(PictureWatermark, GreyUsesTheWeightedSum) {
 TEST_F(PictureWatermark, AMissingPictureOnlyConvertsTo24Bits) {
   g_settings.Watermark.Image = sandbox.Path("missing.png");
   Bitmap grey(FreeImage_ConvertToGreyscale(SolidBitmap(30, 20, 0x404040).get()));
-  Bitmap marked = WatermarkStep(std::move(grey), 30, 20);
+  Bitmap marked = WatermarkStep(std::move(grey), MakeConversionPlan(), g_settings.Watermark.Text, 30, 20);
   ASSERT_TRUE(marked);
   EXPECT_EQ(BitsPerPixel(marked), 24u);
   EXPECT_EQ(ChangedBox(marked).Width(), 30);  // all still the grey picture
   EXPECT_EQ(At(marked, 0, 0), 0x404040u);
   g_settings.Watermark.Image = sandbox.Path("text.png");
   WriteFile(g_settings.Watermark.Image, "not a picture");
-  EXPECT_EQ(At(WatermarkStep(SolidBitmap(30, 20, kWhite), 30, 20), 10, 10), kWhite);
+  EXPECT_EQ(At(WatermarkStep(SolidBitmap(30, 20, kWhite), MakeConversionPlan(), g_settings.Watermark.Text, 30, 20), 10, 10), kWhite);
 }
 
 }  // namespace

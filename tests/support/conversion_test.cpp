@@ -2,7 +2,7 @@
 
 #include "app/job_state.h"
 #include "app/settings.h"
-#include "engine/save_parameters.h"
+#include "batch/run_plan.h"
 #include "platform/files.h"
 
 void ConversionTest::SetUp() {
@@ -16,4 +16,8 @@ void ConversionTest::SetUp() {
   g_job.OutputFolder = sandbox.Path("out/");
   g_job.OutputFormat = "jpg";
   PrepareSaveParameters();
+}
+
+ConversionResult ConversionTest::Convert() const {
+  return ConvertFile(MakeConversionPlan(), FileJob{g_job.CurrentInput, g_job.CurrentSubfolder});
 }

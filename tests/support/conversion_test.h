@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/pipeline.h"
 #include "support/program_state.h"
 #include "support/sandbox.h"
 
@@ -15,6 +16,9 @@ class ConversionTest : public ::testing::Test {
   void SetUp() override;
   // What the fake decoder does (FAKE_CONVERT_PLAN).
   void Plan(const std::string& plan) { planEnv_.emplace("FAKE_CONVERT_PLAN", plan); }
+  // The input converted with the plan of the settings and the job as they
+  // stand.
+  ConversionResult Convert() const;
 
   Sandbox sandbox;
   const std::string input = sandbox.Path("photo.pcd");
