@@ -1,6 +1,10 @@
 #include "batch/run_texts.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "i18n/format_text.h"
+#include "i18n/text_table.h"
 
 std::string ShortenMiddle(const std::string& text, int n) {
   if (text.empty() || int64_t(text.size()) <= n) return text;
@@ -15,4 +19,25 @@ std::string FormatDuration(int64_t milliseconds) {
   std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", int(seconds / 3600 % 24), int(seconds / 60 % 60),
                 int(seconds % 60));
   return days > 0 ? std::to_string(days) + "d:" + clock : std::string(clock);
+}
+
+std::string ProgressTitle(int index, int total) {
+  return GetText("Dialog", "Convert Progress") + " " +
+         FormatText(GetText("Msg", "Progress"), std::to_string(index), std::to_string(total));
+}
+
+std::string RemainingTimeText(int64_t lastDuration, int index, int total) {
+  if (total < 5 || lastDuration == 0) return "";
+  return FormatText(GetText("Dialog", "Time Remaining"), FormatDuration(lastDuration * (total - index + 1)));
+}
+
+std::string ProgressLine(int index, int total, const std::string& file, int64_t lastDuration, int columns) {
+  const std::string title = ProgressTitle(index, total), time = RemainingTimeText(lastDuration, index, total);
+  // Two blanks between the parts, and the last column left free so the
+  // terminal never wraps the line.
+  const int room = columns - 1 - int(title.size()) - 2 - (time.empty() ? 0 : int(time.size()) + 2);
+  std::string line = title;
+  if (room >= 7) line += "  " + ShortenMiddle(file, room);
+  if (!time.empty()) line += "  " + time;
+  return line.substr(0, size_t(std::max(columns - 1, 0)));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the progress dialog.
+// Texts of a run's progress, in the progress dialog and on the console.
 #include <cstdint>
 #include <string>
 
@@ -8,3 +8,11 @@
 std::string ShortenMiddle(const std::string& text, int n);
 // "hh:mm:ss", with "<days>d:" in front from one day on; whole seconds.
 std::string FormatDuration(int64_t milliseconds);
+// "Converting (3/12)": the progress text of the file now converted.
+std::string ProgressTitle(int index, int total);
+// "Time Remaining: 00:01:05" from the time per file so far; "" while there
+// is no estimate (fewer than five files, or none converted yet).
+std::string RemainingTimeText(int64_t lastDuration, int index, int total);
+// The console's one line of progress, at most `columns` wide: the progress
+// text, the file shortened in the middle, the time left.
+std::string ProgressLine(int index, int total, const std::string& file, int64_t lastDuration, int columns);

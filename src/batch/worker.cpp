@@ -96,7 +96,9 @@ void PublishStart(const Run& run, size_t index, const std::string& path) {
 // The values of the job as they stand: those of the previous file when the
 // run keeps the input order.
 FileJob JobFor(Run& run, const std::pair<std::string, InputEntry>& file) {
-  FileJob job{file.first, file.second.Subfolder};
+  FileJob job;
+  job.input = file.first;
+  job.subfolder = file.second.Subfolder;
   std::lock_guard lock(run.commitMutex);
   job.counter = g_job.Counter;
   job.randomNumber = g_job.RandomNumber;

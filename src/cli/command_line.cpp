@@ -55,12 +55,19 @@ bool SettingValue(const ArgumentList& arguments, size_t& i, const SettingDef& de
 // Applies the option at i; false with the error message on an error.
 bool ApplyOption(const ArgumentList& arguments, size_t& i, CommandLine& line) {
   const std::string name = OptionName(arguments, i);
-  if (name.empty()) return true;
   std::string value;
+  if (name.empty()) {
+    // After "-i" every further file or folder is an input too, so a
+    // shell's expansion of "*.PCD" can follow it.
+    value = StripQuotes(OptionValue(arguments, i));
+    if (g_job.ConsoleInputGiven && !value.empty()) line.inputs.push_back(value);
+    return true;
+  }
   if (name == "-I" || name == "--INPUT") {
     g_job.ConsoleInputGiven = true;
     if (!PathValue(arguments, i, name, true, value)) return false;
-    g_job.InputPath = value;
+    if (line.inputs.empty()) g_job.InputPath = value;
+    line.inputs.push_back(value);
   } else if (name == "-O" || name == "--OUTPUT") {
     if (!PathValue(arguments, i, name, true, value)) return false;
     g_job.OutputFolder = value;
@@ -72,6 +79,14 @@ bool ApplyOption(const ArgumentList& arguments, size_t& i, CommandLine& line) {
     if (value.empty() || value.starts_with("--")) return false;
     if (!LoadProfile(StripQuotes(JoinQuoted(arguments, i, value)))) {
       line.error = "Invalid profile file";
+      return false;
+    }
+  } else if (name == "--JOBS") {
+    value = OptionValue(arguments, i);
+    if (value.empty() || value.starts_with("--")) return false;
+    line.jobs = ReadNumber(value);
+    if (line.jobs < 1 || line.jobs > kMostJobs) {
+      line.error = "Invalid jobs value";
       return false;
     }
   } else if (name == "-D" || name == "--DEBUG") {
@@ -156,7 +171,7 @@ std::optional<int> ParseCommandLine(const ArgumentList& arguments, const Auxilia
     case CommandAction::ConsoleRun: {
       const EndOnSignal endOnSignal;
       if (!line.quiet) PrintBanner();
-      status = RunConsole(line.quiet);
+      status = RunConsole(line);
       if (line.pause) {
         ConsoleWriteLine("Press any key to exit.");
         ConsoleReadKey();

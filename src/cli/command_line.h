@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/option_values.h"
 
@@ -15,6 +16,10 @@ struct CommandLine {
   std::string error;
   bool quiet = false;
   bool pause = false;
+  // Files and folders to convert: the values of every "-i" and the further
+  // arguments after the first one that are no options, in their order.
+  std::vector<std::string> inputs;
+  int jobs = 0;  // files converted at a time; 0 for the processor's cores
 };
 
 // Exit statuses of the console paths.
@@ -22,6 +27,9 @@ inline constexpr int kExitConverted = 0;
 inline constexpr int kExitError = 1;
 inline constexpr int kExitNothingConverted = 2;
 inline constexpr int kExitInstanceRunning = 3;
+inline constexpr int kExitSomeConverted = 4;
+// The most files a run converts at a time.
+inline constexpr int kMostJobs = 256;
 
 // Registries, a fresh job, the console defaults and the text table, as a
 // console start needs them before any option is read.

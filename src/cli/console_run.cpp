@@ -10,6 +10,7 @@
 #include "app/setting_table.h"
 #include "app/settings.h"
 #include "batch/input_set.h"
+#include "batch/run_texts.h"
 #include "batch/progress.h"
 #include "batch/run_work_folder.h"
 #include "batch/worker.h"
@@ -20,13 +21,17 @@
 #include "i18n/format_text.h"
 #include "i18n/text_table.h"
 #include "platform/console.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace {
 
+constexpr int kStatusRefreshMilliseconds = 100;
+
 class ConsoleRun {
  public:
-  explicit ConsoleRun(bool quiet) : quiet_(quiet), debug_(g_job.RunMarker == "DEBUG") {}
+  explicit ConsoleRun(const CommandLine& line)
+      : inputs_(line.inputs), jobs_(line.jobs), quiet_(line.quiet), debug_(g_job.RunMarker == "DEBUG") {}
   int Run();
 
  private:
@@ -47,7 +52,13 @@ class ConsoleRun {
     return kExitError;
   }
 
+  // One file named alone is converted as it always was; anything else
+  // (a folder, several inputs) is a batch.
+  bool OneFile() const { return inputs_.size() == 1 && !IsFolder(inputs_.front()); }
   bool CheckInput(std::string& error);
+  bool CheckInputs(std::string& error);
+  int Admit();
+  int32_t RunWorker(int admitted);
   bool CheckOutputFolder(std::string& error);
   bool CheckFormats(std::string& error);
   bool CheckOutputOptions(std::string& error);
@@ -57,6 +68,8 @@ class ConsoleRun {
   void DebugAdvanced();
   int Convert();
 
+  std::vector<std::string> inputs_;
+  int jobs_;
   bool quiet_;
   bool debug_;
 };
@@ -73,11 +86,26 @@ bool ConsoleRun::CheckInput(std::string& error) {
   return IsNonEmptyFile(g_job.CurrentInput);
 }
 
+bool ConsoleRun::CheckInputs(std::string& error) {
+  if (OneFile()) return CheckInput(error);
+  for (const std::string& input : inputs_) Debug("Input: " + input);
+  g_job.CurrentInput = inputs_.front();
+  g_job.InputPath.clear();
+  error = "Invalid input file";
+  return std::all_of(inputs_.begin(), inputs_.end(), [](const std::string& input) {
+    return IsFolder(input) || (!FilePart(input).empty() && IsNonEmptyFile(input));
+  });
+}
+
 bool ConsoleRun::CheckOutputFolder(std::string& error) {
   std::string& folder = g_job.OutputFolder;
   // Next to the input: its folder taken from the absolute path, so a bare
-  // file name does not send the output into the program's folder.
-  if (folder.empty()) folder = FolderPart(AbsolutePath(g_job.CurrentInput));
+  // file name does not send the output into the program's folder. A folder
+  // input is its own output folder: the pictures land beside their packs.
+  if (folder.empty()) {
+    const std::string first = AbsolutePath(g_job.CurrentInput);
+    folder = IsFolder(first) ? WithTrailingSlash(first) : FolderPart(first);
+  }
   Debug("Output: " + folder);
   if (folder.starts_with("..")) {
     error = "Incorrect output folder";
@@ -183,10 +211,41 @@ void ConsoleRun::DebugAdvanced() {
   DebugSettings("Advanced", {"Keep Subfolders"});
 }
 
+// The files of the inputs, those of folders found through their trees.
+int ConsoleRun::Admit() {
+  if (OneFile()) return AddInputFile(g_job.CurrentInput) ? 1 : 0;
+  return SetInputs(inputs_, [&](const std::string& path) { Debug("Skipped (no PhotoCD image pack): " + path); });
+}
+
+// On a terminal a run of several files keeps one line up to date in place:
+// the progress, the file and the time left, as the progress dialog shows
+// them.
+int32_t ConsoleRun::RunWorker(int admitted) {
+  RunWorkFolder workFolder;
+  if (!workFolder.Created()) return 0;
+  WorkerRun run;
+  run.Start({.consoleNotices = !quiet_, .jobs = jobs_});
+  if (!quiet_ && admitted > 1 && ConsoleIsTerminal()) {
+    while (!run.Finished()) {
+      {
+        std::lock_guard lock(ProgressLock);
+        if (g_progress.CurrentIndex > 0)
+          ConsoleShowStatus(ProgressLine(g_progress.CurrentIndex, admitted, g_progress.CurrentFile,
+                                         g_progress.LastDuration, ConsoleWidth()));
+      }
+      SleepMilliseconds(kStatusRefreshMilliseconds);
+    }
+    ConsoleShowStatus("");
+  }
+  run.Wait();
+  std::lock_guard lock(ProgressLock);
+  return g_progress.ConvertedCount;
+}
+
 int ConsoleRun::Convert() {
   PrepareSaveParameters();
   Status(GetText("General", "Importing"));
-  const int admitted = AddInputFile(g_job.CurrentInput) ? 1 : 0;
+  const int admitted = Admit();
   Status(FormatText(GetText("Msg", "Import complete"), std::to_string(admitted)));
   if (admitted == 0) {
     ConsoleWriteLine(GetText("Msg", "Conversion is not complete"));
@@ -194,24 +253,14 @@ int ConsoleRun::Convert() {
     return kExitNothingConverted;
   }
   Status(GetText("General", "Converting"));
-  int32_t converted = 0;
-  {
-    RunWorkFolder workFolder;
-    if (workFolder.Created()) {
-      WorkerRun run;
-      run.Start({.consoleNotices = !quiet_});
-      run.Wait();
-      std::lock_guard lock(ProgressLock);
-      converted = g_progress.ConvertedCount;
-    }
-  }
+  const int32_t converted = RunWorker(admitted);
   if (converted == 0) {
     ConsoleWriteLine(GetText("Msg", "Conversion is not complete"));
     return kExitNothingConverted;
   }
   Status(GetText("Msg", "Conversion complete"));
   Status(FormatText(GetText("Msg", "Files converted"), std::to_string(converted), std::to_string(admitted)));
-  return kExitConverted;
+  return converted == admitted ? kExitConverted : kExitSomeConverted;
 }
 
 // The watermark font lives for the run and goes with it on every path.
@@ -223,7 +272,7 @@ int ConsoleRun::Run() {
   WatermarkFontRelease releaseFont;
   Status(GetText("General", "Preparing"));
   std::string error;
-  if (!CheckInput(error) || !CheckOutputFolder(error) || !CheckFormats(error) || !CheckOutputOptions(error) ||
+  if (!CheckInputs(error) || !CheckOutputFolder(error) || !CheckFormats(error) || !CheckOutputOptions(error) ||
       !CheckTransformAndAdjustment(error))
     return Fail(error);
   DebugFrame();
@@ -234,4 +283,4 @@ int ConsoleRun::Run() {
 
 }  // namespace
 
-int RunConsole(bool quiet) { return ConsoleRun(quiet).Run(); }
+int RunConsole(const CommandLine& line) { return ConsoleRun(line).Run(); }

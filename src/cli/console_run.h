@@ -1,5 +1,8 @@
 #pragma once
-// The console conversion of one file: checks, debug lines, the run and its
-// outcome. Returns the process exit status: 0 converted, 1 after an
-// "Error: " line, 2 when nothing was converted.
-int RunConsole(bool quiet);
+// The console conversion: checks, debug lines, the run and its outcome.
+// Returns the process exit status: 0 all converted, 1 after an "Error: "
+// line of the checks, 2 when nothing was converted, 4 when some files were
+// converted and some not.
+#include "cli/command_line.h"
+
+int RunConsole(const CommandLine& line);

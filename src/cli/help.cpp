@@ -61,6 +61,13 @@ const char* const kHelpLines[] = {
     "  -d, --debug               Print debug information to stdout",
     "  -p, --pause               Pause at exit",
     "  -v, --version             Display version information and exit",
+    " ",
+    "Folders and several files:",
+    " ",
+    "  -i FOLDER                 Convert every PhotoCD image in the folder's tree",
+    "  -i FILE FILE ...          Further files or folders after -i are inputs too",
+    "  --jobs=NUM                Convert NUM files at a time (default: one per core)",
+    "  Exit status: 0 all converted, 1 error, 2 none converted, 4 some not converted",
 };
 
 }  // namespace

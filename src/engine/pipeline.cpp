@@ -113,6 +113,9 @@ bool SaveOutput(const Bitmap& bitmap, const ConversionPlan& plan, const FileJob&
   if (!encoded) return false;
   if (job.claimOutput && !job.claimOutput(path)) return false;
   if (IsSameFile(path, job.input)) return false;
+  // The tree below the input folder is mirrored: its folders are made as
+  // needed, while a folder the mask names must exist.
+  if (plan.keepSubfolders && !job.subfolder.empty()) CreateFolderTree(plan.outputFolder + job.subfolder);
   return WriteFileSafely(path, *encoded);
 }
 

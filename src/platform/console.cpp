@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,10 +11,15 @@
 namespace {
 std::mutex g_outputMutex;
 bool g_titlePushed = false;
+std::string g_status;  // guarded by g_outputMutex
+
+constexpr const char* kClearLine = "\r\033[K";
 }  // namespace
 
 void ConsoleClose() {
   std::lock_guard lock(g_outputMutex);
+  if (!g_status.empty()) std::fputs(kClearLine, stdout);
+  g_status.clear();
   if (g_titlePushed) {
     std::fputs("\033[23;0t", stdout);  // restore the title saved by ConsoleSetTitle
     g_titlePushed = false;
@@ -35,11 +41,29 @@ void ConsoleWriteLine(const std::string& line) { ConsoleWriteLines({line}); }
 void ConsoleWriteLines(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   std::lock_guard lock(g_outputMutex);
+  if (!g_status.empty()) std::fputs(kClearLine, stdout);
   for (const std::string& line : lines) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
   }
+  std::fputs(g_status.c_str(), stdout);
   std::fflush(stdout);
+}
+
+void ConsoleShowStatus(const std::string& text) {
+  std::lock_guard lock(g_outputMutex);
+  if (text == g_status) return;
+  std::fputs(kClearLine, stdout);
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+  g_status = text;
+}
+
+bool ConsoleIsTerminal() { return isatty(STDOUT_FILENO); }
+
+int ConsoleWidth() {
+  struct winsize size {};
+  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 80;
 }
 
 void ConsoleWriteError(const std::string& line) {

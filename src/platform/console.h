@@ -10,6 +10,13 @@ void ConsoleSetTitle(const std::string& title);
 void ConsoleWriteLine(const std::string& line);
 // Several lines together: no other line comes between them.
 void ConsoleWriteLines(const std::vector<std::string>& lines);
+// The one line kept up to date in place below everything written, on a
+// terminal; "" takes it away. Lines written meanwhile go above it.
+void ConsoleShowStatus(const std::string& text);
+// Whether standard output is a terminal, and how many columns it has (80
+// when it does not say).
+bool ConsoleIsTerminal();
+int ConsoleWidth();
 // One line on standard error, for messages that are not part of a run.
 void ConsoleWriteError(const std::string& line);
 // Waits for one key (one byte of standard input; raw mode on a terminal).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/text_table.h"
+
 TEST(RunTexts, ShortenMiddleKeepsBothEnds) {
   const std::string path(100, 'a');
   const std::string shortened = ShortenMiddle(std::string(18, 'x') + std::string(64, 'm') + std::string(18, 'y'), 40);
@@ -26,4 +28,27 @@ TEST(RunTexts, FormatDurationCountsWholeSeconds) {
       {-5, "00:00:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatDuration(c.milliseconds), c.text) << c.milliseconds;
+}
+
+TEST(RunTexts, TheConsoleProgressLineFitsTheTerminal) {
+  LoadLanguage();
+  const std::string file = "/media/cdrom/PHOTO_CD/IMAGES/IMG0012.PCD";
+  const struct {
+    int index, total;
+    int64_t lastDuration;
+    int columns;
+    const char* line;
+  } cases[] = {
+      {12, 100, 2000, 100, "Converting (12/100)  /media/cdrom/PHOTO_CD/IMAGES/IMG0012.PCD  Time Remaining: 00:02:58"},
+      {12, 100, 2000, 80, "Converting (12/100)  /media/cdrom/P...ES/IMG0012.PCD  Time Remaining: 00:02:58"},
+      {12, 100, 2000, 60, "Converting (12/100)  /med....PCD  Time Remaining: 00:02:58"},
+      {2, 4, 2000, 80, "Converting (2/4)  /media/cdrom/PHOTO_CD/IMAGES/IMG0012.PCD"},  // no estimate below five files
+      {1, 100, 0, 80, "Converting (1/100)  /media/cdrom/PHOTO_CD/IMAGES/IMG0012.PCD"},  // nor before a file is done
+      {12, 100, 2000, 20, "Converting (12/100)"},
+  };
+  for (const auto& c : cases) {
+    const std::string line = ProgressLine(c.index, c.total, file, c.lastDuration, c.columns);
+    EXPECT_EQ(line, c.line) << c.columns;
+    EXPECT_LT(int(line.size()), c.columns) << c.columns;
+  }
 }

@@ -182,8 +182,10 @@ TEST_F(ConsoleRun, EachCheckStopsWithItsMessage) {
   } cases[] = {
       {{"-i", sandbox.Path("work/missing.pcd")}, "Error: Invalid input file"},
       {{"-i", sandbox.Path("work/empty.pcd")}, "Error: Invalid input file"},
-      {{"-i", sandbox.Path("work/")}, "Error: Invalid input file"},
-      {{"-i", sandbox.Path("out")}, "Error: Invalid input file"},
+      {{"-i", sandbox.Path("work/missing/")}, "Error: Invalid input file"},
+      {{"-i", input, sandbox.Path("work/missing.pcd")}, "Error: Invalid input file"},
+      {{"-i", input, "--jobs=0"}, "Error: Invalid jobs value"},
+      {{"-i", input, "--jobs=257"}, "Error: Invalid jobs value"},
       {{"-i", input, "-o", "../out"}, "Error: Incorrect output folder"},
       {{"-i", input, "-o", "..existing"}, "Error: Incorrect output folder"},
       {{"-i", input, "-o", sandbox.Path("nowhere")}, "Error: Invalid output folder"},
@@ -335,13 +337,14 @@ TEST(CommandLineRun, VersionAndHelp) {
   run = sandbox.Run({"--HELP=1"});
   EXPECT_EQ(run.status, 0);
   const std::vector<std::string> help = run.OutLines();
-  ASSERT_EQ(help.size(), 36u);
+  ASSERT_EQ(help.size(), 43u);  // the lines of folders and several files follow the others
   EXPECT_EQ(help[1], "Usage: velmora -i <filename> [options]");
   EXPECT_EQ(help[6], "  velmora -i c:\\tmp\\example.pcd -o d:\\converted --jpg-quality=95");
   EXPECT_EQ(help[13], "  -c STR, --conversion=STR  Set output extension, STR = (jpg | bmp | ...)");
   EXPECT_EQ(help[28], "    ...                     Refer documentation for all available options");
   EXPECT_EQ(help[35], "  -v, --version             Display version information and exit");
-  for (size_t i : {0, 2, 7, 9, 14, 16, 29, 31}) EXPECT_EQ(help[i], " ") << i;
+  EXPECT_EQ(help[41], "  --jobs=NUM                Convert NUM files at a time (default: one per core)");
+  for (size_t i : {0, 2, 7, 9, 14, 16, 29, 31, 36, 38}) EXPECT_EQ(help[i], " ") << i;
 }
 
 }  // namespace

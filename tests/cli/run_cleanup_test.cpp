@@ -39,7 +39,7 @@ class RunCleanup : public ::testing::Test {
     sandbox.SetEnv("FAKE_CONVERT_STARTED", started);
     sandbox.SetEnv("FAKE_CONVERT_PLAN", "*=64x32");
   }
-  pid_t StartSlowRun() {
+  Sandbox::Started StartSlowRun() {
     sandbox.SetEnv("FAKE_CONVERT_DELAY_MS", "20000");
     return sandbox.Start(VELMORA_BINARY, {"-i", input, "-o", out, "-q"});
   }
@@ -61,11 +61,11 @@ TEST_F(RunCleanup, ASignalEndsTheDecoderAndRemovesTheRunsFiles) {
     else sandbox.InstallFakeDecoder();
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
       DeleteFile(started);
-      const pid_t pid = StartSlowRun();
+      const Sandbox::Started run = StartSlowRun();
       ASSERT_TRUE(WaitForFile(started)) << signal;
-      kill(pid, signal);
-      const ProgramRun run = sandbox.Finish(pid);
-      EXPECT_EQ(run.status, 128 + signal) << signal << run.out << run.err;
+      kill(run.pid, signal);
+      const ProgramRun ended = sandbox.Finish(run);
+      EXPECT_EQ(ended.status, 128 + signal) << signal << ended.out << ended.err;
       EXPECT_TRUE(ProcessEnded(DecoderPid())) << signal;
       EXPECT_TRUE(FilesIn(tmp).empty()) << signal << imageMagick;
       EXPECT_TRUE(FilesIn(out).empty()) << signal << imageMagick;
@@ -75,10 +75,10 @@ TEST_F(RunCleanup, ASignalEndsTheDecoderAndRemovesTheRunsFiles) {
 
 TEST_F(RunCleanup, AKilledRunTakesItsDecoderAlongAndTheNextRunSweepsUp) {
   sandbox.InstallFakeImageMagick();
-  const pid_t pid = StartSlowRun();
+  const Sandbox::Started run = StartSlowRun();
   ASSERT_TRUE(WaitForFile(started));
-  kill(pid, SIGKILL);
-  EXPECT_EQ(sandbox.Finish(pid).status, 128 + SIGKILL);
+  kill(run.pid, SIGKILL);
+  EXPECT_EQ(sandbox.Finish(run).status, 128 + SIGKILL);
   // The decoder dies with the program that started it.
   for (int i = 0; i < 500 && !ProcessEnded(DecoderPid()); ++i) usleep(10000);
   EXPECT_TRUE(ProcessEnded(DecoderPid()));

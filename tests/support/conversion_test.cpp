@@ -19,5 +19,8 @@ void ConversionTest::SetUp() {
 }
 
 ConversionResult ConversionTest::Convert() const {
-  return ConvertFile(MakeConversionPlan(), FileJob{g_job.CurrentInput, g_job.CurrentSubfolder});
+  FileJob job;
+  job.input = g_job.CurrentInput;
+  job.subfolder = g_job.CurrentSubfolder;
+  return ConvertFile(MakeConversionPlan(), job);
 }

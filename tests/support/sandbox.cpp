@@ -39,8 +39,8 @@ ProgramRun Sandbox::RunProgram(const std::string& program, const std::vector<std
   return Finish(Start(program, arguments, input));
 }
 
-pid_t Sandbox::Start(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& input) const {
+Sandbox::Started Sandbox::Start(const std::string& program, const std::vector<std::string>& arguments,
+                                const std::string& input, const std::string& tag) const {
   std::map<std::string, std::string> env = {
       {"HOME", Path("home")},
       {"XDG_CONFIG_HOME", Path("config")},
@@ -65,7 +65,7 @@ pid_t Sandbox::Start(const std::string& program, const std::vector<std::string>&
   for (std::string& argument : argStrings) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
-  const std::string inPath = Path("stdin"), outPath = Path("stdout"), errPath = Path("stderr");
+  const std::string inPath = Path("stdin" + tag), outPath = Path("stdout" + tag), errPath = Path("stderr" + tag);
   WriteFile(inPath, input);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -76,19 +76,19 @@ pid_t Sandbox::Start(const std::string& program, const std::vector<std::string>&
   pid_t pid = 0;
   const bool started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
   posix_spawn_file_actions_destroy(&actions);
-  return started ? pid : -1;
+  return {started ? pid : -1, tag};
 }
 
-ProgramRun Sandbox::Finish(pid_t pid) const {
+ProgramRun Sandbox::Finish(const Started& started) const {
   ProgramRun run;
-  if (pid > 0) {
+  if (started.pid > 0) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(started.pid, &status, 0) < 0 && errno == EINTR) {
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  run.out = ReadFile(Path("stdout"));
-  run.err = ReadFile(Path("stderr"));
+  run.out = ReadFile(Path("stdout" + started.tag));
+  run.err = ReadFile(Path("stderr" + started.tag));
   return run;
 }
 

@@ -41,11 +41,16 @@ class Sandbox {
   ProgramRun Run(const std::vector<std::string>& arguments, const std::string& input = "") const;
   ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& input = "") const;
-  // Starts a program without waiting; -1 when it cannot be started.
-  pid_t Start(const std::string& program, const std::vector<std::string>& arguments,
-              const std::string& input = "") const;
+  // Starts a program without waiting; its pid is -1 when it cannot be
+  // started. Programs started with different tags run side by side.
+  struct Started {
+    pid_t pid = -1;
+    std::string tag;
+  };
+  Started Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& input = "",
+                const std::string& tag = "") const;
   // Waits for a program from Start and collects what it wrote.
-  ProgramRun Finish(pid_t pid) const;
+  ProgramRun Finish(const Started& started) const;
 
  private:
   std::string root_;

@@ -13,10 +13,10 @@ TEST(QuitOnSignal, TheWindowSavesItsSettingsAndExits) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     Sandbox sandbox;
     sandbox.SetEnv("QT_QPA_PLATFORM", "offscreen");
-    const pid_t pid = sandbox.Start(VELMORA_BINARY, {});
-    ASSERT_TRUE(WaitUntilItCatches(pid, VELMORA_BINARY, signal)) << signal;
-    kill(pid, signal);
-    const ProgramRun run = sandbox.Finish(pid);
+    const Sandbox::Started started = sandbox.Start(VELMORA_BINARY, {});
+    ASSERT_TRUE(WaitUntilItCatches(started.pid, VELMORA_BINARY, signal)) << signal;
+    kill(started.pid, signal);
+    const ProgramRun run = sandbox.Finish(started);
     EXPECT_EQ(run.status, 0) << signal << run.err;
     const std::string config = ReadFile(sandbox.Path("config/Tarnwick/velmora/config.ini"));
     EXPECT_NE(config.find("\r\nX = "), std::string::npos) << signal;
@@ -26,12 +26,12 @@ TEST(QuitOnSignal, TheWindowSavesItsSettingsAndExits) {
 TEST(QuitOnSignal, ASignalIgnoredAtTheStartStaysIgnored) {
   Sandbox sandbox;
   sandbox.SetEnv("QT_QPA_PLATFORM", "offscreen");
-  const pid_t pid = sandbox.Start("/bin/sh", {"-c", "trap '' HUP; exec \"$0\"", VELMORA_BINARY});
-  ASSERT_TRUE(WaitUntilItCatches(pid, VELMORA_BINARY, SIGTERM));
-  EXPECT_TRUE(SignalInMask(pid, "SigIgn", SIGHUP));
-  EXPECT_FALSE(SignalInMask(pid, "SigCgt", SIGHUP));
-  kill(pid, SIGTERM);
-  EXPECT_EQ(sandbox.Finish(pid).status, 0);
+  const Sandbox::Started started = sandbox.Start("/bin/sh", {"-c", "trap '' HUP; exec \"$0\"", VELMORA_BINARY});
+  ASSERT_TRUE(WaitUntilItCatches(started.pid, VELMORA_BINARY, SIGTERM));
+  EXPECT_TRUE(SignalInMask(started.pid, "SigIgn", SIGHUP));
+  EXPECT_FALSE(SignalInMask(started.pid, "SigCgt", SIGHUP));
+  kill(started.pid, SIGTERM);
+  EXPECT_EQ(sandbox.Finish(started).status, 0);
 }
 
 }  // namespace
