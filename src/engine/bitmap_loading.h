@@ -11,3 +11,4 @@
 inline constexpr uint64_t kMaxLoadPixels = uint64_t(1) << 26;
 
 Bitmap LoadBitmapFile(FREE_IMAGE_FORMAT format, const std::string& path);
+Bitmap LoadBitmapMemory(FREE_IMAGE_FORMAT format, const std::string& bytes);

@@ -4,8 +4,8 @@
 
 #include "platform/drawing.h"
 
-// Whether the checks before a run accept the file: something with content
-// that is not a folder. Whether it decodes is learnt only when it is drawn.
+// Whether the checks before a run accept the file: a BMP, JPEG or PNG
+// picture that loads, so a run never goes on to leave every watermark out.
 bool WatermarkImageAccepted(const std::string& path);
 // The BMP, JPEG or PNG file at path, alpha kept, optionally in grey, at the
 // constant opacity; nullptr when it cannot be loaded.
