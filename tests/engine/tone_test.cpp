@@ -63,6 +63,37 @@ TEST_F(ToneTest, NeutralColorCorrectionLeavesThePixels) {
   EXPECT_TRUE(SamePixels(corrected, before));
 }
 
+// Each of the three numbers reaches FreeImage in its own place: a swapped or
+// lost argument moves the greys elsewhere.
+TEST_F(ToneTest, BrightnessContrastAndGammaMoveTheGreysTheirOwnWay) {
+  AdjustmentSettings& adjustment = g_settings.Adjustment;
+  adjustment.DoImageColorCorrection = 1;
+  const struct {
+    int brightness, contrast;
+    float gamma;
+    int dark, light;  // what 60 and 200 become
+  } cases[] = {
+      {20, 0, 1.0f, 72, 240},     // v * 1.2
+      {-30, 0, 1.0f, 42, 140},    // v * 0.7
+      {0, 50, 1.0f, 26, 236},     // 128 + (v - 128) * 1.5
+      {0, -50, 1.0f, 94, 164},    // 128 + (v - 128) * 0.5
+      {0, 0, 2.0f, 124, 226},     // 255 * (v / 255) ^ (1 / 2)
+      {0, 0, 0.5f, 14, 157},      // 255 * (v / 255) ^ 2
+      {20, 50, 2.0f, 89, 255},    // all three, in that order
+  };
+  for (const auto& c : cases) {
+    adjustment.ImageBrightness = c.brightness;
+    adjustment.ImageContrast = c.contrast;
+    adjustment.ImageGamma = c.gamma;
+    const Bitmap corrected = ColorCorrectionStep(TwoGreysBitmap(60, 200), adjustment);
+    RGBQUAD quad{};
+    FreeImage_GetPixelColor(corrected.get(), 0, 0, &quad);
+    EXPECT_EQ(quad.rgbRed, c.dark) << c.brightness << " " << c.contrast << " " << c.gamma;
+    FreeImage_GetPixelColor(corrected.get(), 7, 0, &quad);
+    EXPECT_EQ(quad.rgbRed, c.light) << c.brightness << " " << c.contrast << " " << c.gamma;
+  }
+}
+
 TEST_F(ToneTest, InvertAppliesTheCorrection) {
   g_settings.Adjustment.DoImageColorCorrection = 1;
   g_settings.Adjustment.ImageInvert = 1;

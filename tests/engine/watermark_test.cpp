@@ -205,6 +205,49 @@ TEST_F(Watermark, TwoLinesMakeATallerBlockAndPaddingGrowsIt) {
   EXPECT_EQ(padded.Height(), one.Height() + 8);
 }
 
+// Red glyph pixels of the rows [top, bottom) of the block: where they begin
+// and end.
+std::pair<int, int> RedExtent(const Bitmap& bitmap, const Box& rows) {
+  int left = -1, right = -1;
+  for (int y = rows.top; y < rows.bottom; ++y)
+    for (int x = rows.left; x <= rows.right; ++x)
+      if ((At(bitmap, unsigned(x), unsigned(y)) >> 16) > 0x80) {
+        if (left < 0 || x < left) left = x;
+        right = std::max(right, x);
+      }
+  return {left, right};
+}
+
+TEST_F(Watermark, AlignedLinesKeepThePaddingOnTheirSide) {
+  g_settings.Watermark.Text = "I%EOL%Tarnwick";
+  g_settings.Watermark.TextPadding = 6;
+  const struct {
+    uint8_t alignment;
+    const char* name;
+  } cases[] = {{0, "left"}, {1, "centre"}, {2, "right"}};
+  for (const auto& c : cases) {
+    g_settings.Watermark.TextAlignment = c.alignment;
+    const Bitmap marked = Marked();
+    const Box block = ChangedBox(marked);  // the black background with the padding
+    const int middle = block.top + block.Height() / 2;
+    const auto [shortLeft, shortRight] = RedExtent(marked, {block.left, block.top, block.right, middle});
+    const auto [longLeft, longRight] = RedExtent(marked, {block.left, middle, block.right, block.bottom + 1});
+    ASSERT_GE(shortLeft, 0) << c.name;
+    ASSERT_GE(longLeft, 0) << c.name;
+    // Glyphs stand a pixel or two inside their advance.
+    if (c.alignment == 0) {
+      EXPECT_NEAR(shortLeft - block.left, 6, 2) << c.name;
+      EXPECT_NEAR(longLeft - block.left, 6, 2) << c.name;
+    } else if (c.alignment == 2) {
+      EXPECT_NEAR(block.right - shortRight, 6, 2) << c.name;
+      EXPECT_NEAR(block.right - longRight, 6, 2) << c.name;
+    } else {
+      EXPECT_NEAR(shortLeft + shortRight, longLeft + longRight, 3) << c.name;
+    }
+    EXPECT_NEAR(longLeft - block.left, block.right - longRight, 3) << c.name;  // the long line sets the width
+  }
+}
+
 TEST_F(Watermark, RotationTurnsTheBlock) {
   const Box flat = ChangedBox(Marked());
   g_settings.Watermark.TextRotation = 90;
