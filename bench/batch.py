@@ -15,13 +15,13 @@ velmora's scaling from one file at a time to two.
 Run by hand after a build: bench/batch.py [runs]
 """
 import os
-import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+from timing import run_timed
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.environ.get("VELMORA_BUILD_DIR", os.path.join(TOP, "build"))
@@ -31,17 +31,6 @@ FILES = 100
 CORES = os.cpu_count() or 1
 SYSTEM = {"PATH": "/usr/bin:/bin"}
 JPEG_SETTINGS = "-quality 95 -sampling-factor 1x1 -define jpeg:optimize-coding=false"
-
-
-def run_timed(command, env):
-    """Wall seconds and peak resident kilobytes (the process and its children)."""
-    start = time.perf_counter()
-    done = subprocess.run(["/usr/bin/time", "-v"] + command, env=env, capture_output=True, text=True)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        sys.exit(f"failed: {' '.join(command)}\n{done.stdout}{done.stderr}")
-    peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", done.stderr).group(1))
-    return elapsed, peak
 
 
 def make_disc(folder):

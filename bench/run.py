@@ -26,7 +26,8 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+from timing import run_timed
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.environ.get("VELMORA_BUILD_DIR", os.path.join(TOP, "build"))
@@ -36,17 +37,6 @@ SAMPLE = os.path.join(TOP, "samples", "sample.pcd")
 RUNS = int(sys.argv[1]) if len(sys.argv) > 1 else 21
 JPEG_SETTINGS = ["-quality", "95", "-sampling-factor", "1x1", "-define", "jpeg:optimize-coding=false"]
 SYSTEM_PATH = "/usr/bin:/bin"
-
-
-def measure(command, env):
-    """Wall seconds and peak resident kilobytes (the process and its children) of one run."""
-    start = time.perf_counter()
-    done = subprocess.run(["/usr/bin/time", "-v"] + command, env=env, capture_output=True, text=True)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        sys.exit(f"failed: {' '.join(command)}\n{done.stdout}{done.stderr}")
-    peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", done.stderr).group(1))
-    return elapsed, peak
 
 
 def pixel(jpeg, x, y):
@@ -74,12 +64,12 @@ def check_output(jpeg, reference, width, height, top_is, bottom_is):
 def compare(title, sides, check):
     """Runs the sides alternately; prints and returns (name, median seconds, peak KiB) per side."""
     for _, command, env in sides:  # once each, also for the output check
-        measure(command, env)
+        run_timed(command, env)
     check()
     samples = {name: [] for name, _, _ in sides}
     for _ in range(RUNS):
         for name, command, env in sides:
-            samples[name].append(measure(command, env))
+            samples[name].append(run_timed(command, env))
     rows = [(name, statistics.median(s[0] for s in samples[name]), max(s[1] for s in samples[name]))
             for name, _, _ in sides]
     print(title)

@@ -54,10 +54,8 @@ class BatchRun : public ::testing::Test {
     WriteFile(disc + "EXTRA/DAMAGED.PCD", ReadFile(Packs() + "red.pcd").substr(0, 3000));
     CreateFolder(out);
   }
-  ProgramRun Convert(std::vector<std::string> options, const std::string& to) {
-    std::vector<std::string> arguments = {"-i", disc, "-o", to};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    return sandbox.Run(arguments);
+  ProgramRun Convert(const std::vector<std::string>& options, const std::string& to) const {
+    return sandbox.Convert(disc, to, options);
   }
 
   Sandbox sandbox;

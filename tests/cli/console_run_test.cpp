@@ -79,10 +79,12 @@ TEST_F(ConsoleRun, ADebugRunPrintsEveryLineInOrder) {
 }
 
 TEST_F(ConsoleRun, DebugLinesOfEveryOptionalStep) {
+  const std::string mark = sandbox.Path("work/mark.png");
+  ASSERT_TRUE(FreeImage_Save(FIF_PNG, SolidBitmap(8, 4, 0xFF0000).get(), mark.c_str(), 0));
   const ProgramRun run = Convert({"-d", "-q", "--rotation=90", "--rotation-type=advanced",
                                   "--rotation-back-color=FF0000", "--brightness=-10", "--contrast=5",
                                   "--gamma=2.2", "--invert", "--threshold=128", "--dither=cluster16",
-                                  "--fr-solid-left=3", "--fr-solid-top-color=00FF00", "--wm-image=" + input,
+                                  "--fr-solid-left=3", "--fr-solid-top-color=00FF00", "--wm-image=" + mark,
                                   "--wm-image-position=topleft", "--wm-image-x-offset=4",
                                   "--file-timestamp=custom", "--file-timestamp-custom=1000000000",
                                   "--no-subfolders"});
@@ -118,7 +120,7 @@ TEST_F(ConsoleRun, DebugLinesOfEveryOptionalStep) {
       "Frame bottom color: 000000",
       "Frame opacity: 255",
       "Watermark: IMAGE",
-      "Watermark image: " + input,
+      "Watermark image: " + mark,
       "Watermark greyscale: 0",
       "Watermark opacity: 255",
       "Watermark boundary: IMAGE",

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class FaultRuns : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,11 +21,7 @@ class FaultRuns : public ::testing::Test {
     CreateFolder(out);
     WriteFile(input, "x");
   }
-  ProgramRun Convert(const std::vector<std::string>& options = {}) {
-    std::vector<std::string> arguments = {"-i", input, "-o", out, "-q"};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    return sandbox.Run(arguments);
-  }
+  ProgramRun Convert() const { return sandbox.Convert(input, out, {"-q"}); }
   // Root ignores permission bits, so the program is run as "nobody" then.
   ProgramRun ConvertUnprivileged() {
     if (geteuid() != 0) return Convert();

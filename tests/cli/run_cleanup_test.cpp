@@ -14,13 +14,6 @@
 
 namespace {
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A process id that belonged to a process now gone.
 pid_t GonePid() {
   const pid_t pid = fork();

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // PhotoYCC cannot hold fully saturated colours: a decoded red or blue is
 // told by how far its channel stands above the others.
 bool Red(const RGBQUAD& pixel) { return pixel.rgbRed > pixel.rgbGreen + 100 && pixel.rgbRed > pixel.rgbBlue + 100; }
@@ -43,11 +36,7 @@ class RealImageMagick : public ::testing::Test {
     ASSERT_TRUE(MakeImagePack(TopRedBottomBlue(), named));
     ASSERT_TRUE(MakeImagePack(FlatGreen(), decoy));
   }
-  ProgramRun Convert(const std::string& input, const std::vector<std::string>& options = {}) {
-    std::vector<std::string> arguments = {"-i", input, "-o", out, "-q"};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    return sandbox.Run(arguments);
-  }
+  ProgramRun Convert(const std::string& input) const { return sandbox.Convert(input, out, {"-q"}); }
 
   Sandbox sandbox;
   const std::string out = sandbox.Path("out/");
@@ -103,8 +92,8 @@ TEST_F(RealImageMagick, NoSpaceForTheDecodedPictureIsSaidNotHidden) {
     if (mount("tmpfs", small.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0)
       GTEST_SKIP() << "no tmpfs can be mounted here";
     sandbox.SetEnv("TMPDIR", small);
-    const ProgramRun run = Convert(named, {});
-    const ProgramRun talking = sandbox.Run({"-i", named, "-o", out});
+    const ProgramRun run = Convert(named);
+    const ProgramRun talking = sandbox.Convert(named, out);
     EXPECT_TRUE(FilesIn(small).empty()) << size;  // nothing left behind
     umount(small.c_str());
     EXPECT_EQ(run.status, 2) << size << run.out;
@@ -164,10 +153,8 @@ class HandOff : public ::testing::Test {
         if (argument.ends_with(']')) indices.push_back(std::stoi(argument.substr(argument.rfind('[') + 1)));
     return indices;
   }
-  ProgramRun Convert(const std::vector<std::string>& options = {"-q"}) {
-    std::vector<std::string> arguments = {"-i", input, "-o", out};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    return sandbox.Run(arguments);
+  ProgramRun Convert(const std::vector<std::string>& options = {"-q"}) const {
+    return sandbox.Convert(input, out, options);
   }
 
   Sandbox sandbox;

@@ -28,11 +28,6 @@ class Pipeline : public ConversionTest {
     return indices;
   }
   std::string Output() const { return sandbox.Path("out/photo.jpg"); }
-  std::vector<std::string> FilesIn(const std::string& folder) const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    return names;
-  }
 
   const std::string log = sandbox.Path("decoder.log");
   std::optional<ScopedEnv> logEnv;

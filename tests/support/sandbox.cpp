@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,13 @@ void Sandbox::InstallFakeImageMagick() { symlink(FAKE_CONVERT_BINARY, Path("bin/
 
 ProgramRun Sandbox::Run(const std::vector<std::string>& arguments, const std::string& input) const {
   return RunProgram(VELMORA_BINARY, arguments, input);
+}
+
+ProgramRun Sandbox::Convert(const std::string& input, const std::string& output,
+                            const std::vector<std::string>& options) const {
+  std::vector<std::string> arguments = {"-i", input, "-o", output};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  return Run(arguments);
 }
 
 ProgramRun Sandbox::RunProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -134,6 +142,13 @@ bool WaitForFile(const std::string& path) { return WaitUntil([&] { return FileSi
 bool ProcessEnded(pid_t pid) {
   const std::string state = StatusField(pid, "State");
   return state.empty() || state.find('Z') != std::string::npos;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -39,6 +39,9 @@ class Sandbox {
   void UnsetEnv(const std::string& name) { unset_.push_back(name); }
 
   ProgramRun Run(const std::vector<std::string>& arguments, const std::string& input = "") const;
+  // A console conversion of input into the output folder, with the options.
+  ProgramRun Convert(const std::string& input, const std::string& output,
+                     const std::vector<std::string>& options = {}) const;
   ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& input = "") const;
   // Starts a program without waiting; its pid is -1 when it cannot be
@@ -70,6 +73,8 @@ bool WaitForFile(const std::string& path);
 // A process that no longer runs (gone, or a zombie nobody has reaped).
 bool ProcessEnded(pid_t pid);
 
+// The names in a folder, sorted.
+std::vector<std::string> FilesIn(const std::string& folder);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 // Lines of the fake decoder's log, each split at TAB.
