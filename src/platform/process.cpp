@@ -25,6 +25,9 @@ namespace {
 // process is ending, when no lock may be waited for.
 std::array<std::atomic<pid_t>, 64> g_running{};
 std::atomic<bool> g_refusing{false};
+// A slot is claimed before the fork, so an ending process waits for a
+// program that is being started, not only for those that have a pid yet.
+constexpr pid_t kStarting = -1;
 
 std::atomic<pid_t>* ClaimSlot(pid_t pid) {
   for (auto& slot : g_running) {
@@ -88,11 +91,15 @@ ProgramEnd RunProgramAndWait(const std::string& program, const std::vector<std::
   std::vector<char*> argv = NullTerminated(argStrings), envp = NullTerminated(envStrings);
 
   const pid_t parent = getpid();
+  std::atomic<pid_t>* slot = ClaimSlot(kStarting);
   const pid_t pid = fork();
-  if (pid < 0) return {};
+  if (pid < 0) {
+    if (slot) slot->store(0);
+    return {};
+  }
   if (pid == 0) BecomeProgram(parent, path.c_str(), argv.data(), envp.data());
   setpgid(pid, pid);  // also here, so the group exists before anyone signals it
-  std::atomic<pid_t>* slot = ClaimSlot(pid);
+  if (slot) slot->store(pid);
   // A process that began ending while we forked must not miss this one.
   if (g_refusing) kill(-pid, SIGKILL);
 
@@ -112,10 +119,14 @@ void RefuseNewPrograms() { g_refusing = true; }
 
 void EndRunningPrograms() {
   RefuseNewPrograms();
-  for (const auto& slot : g_running)
-    if (const pid_t pid = slot.load()) kill(-pid, SIGKILL);
+  // Killed again while waiting: a program being started gets its pid late.
   const int64_t deadline = MillisecondClock() + 1000;
-  while (AnyRunning() && MillisecondClock() < deadline) SleepMilliseconds(2);
+  while (true) {
+    for (const auto& slot : g_running)
+      if (const pid_t pid = slot.load(); pid > 0) kill(-pid, SIGKILL);
+    if (!AnyRunning() || MillisecondClock() >= deadline) return;
+    SleepMilliseconds(2);
+  }
 }
 
 std::string FindOnPath(const std::string& program) {
