@@ -1,24 +1,44 @@
 # What an installation adds for the desktop (the menu entry, the PhotoCD
-# file names it opens, the manual page) and the Debian package made of it.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.desktop DESTINATION share/applications)
+# file names it opens, thumbnails of them, the software centre's entry, the
+# manual pages) and the Debian package made of it.
+set(VELMORA_DEBIAN_RELEASE 1)
+set(VELMORA_DEBIAN_VERSION ${PROJECT_VERSION}-${VELMORA_DEBIAN_RELEASE})
+
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/example.tarnwick.velmora.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.xml DESTINATION share/mime/packages)
+# File managers run velmora-thumbnailer for files of the types it names.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.thumbnailer DESTINATION share/thumbnailers)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/example.tarnwick.velmora.metainfo.xml DESTINATION share/metainfo)
 # Every Debian package names its authors and licence here.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION share/doc/velmora)
+# Debian's documentation index lists the user manual; its paths are those of
+# a /usr installation.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.doc-base DESTINATION share/doc-base RENAME velmora)
+endif()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.lintian-overrides DESTINATION share/lintian/overrides RENAME velmora)
 
-# Debian installs manual pages compressed; -n keeps the archive the same on
-# every build.
+# Debian installs manual pages and changelogs compressed; -n keeps the
+# archive the same on every build.
 find_program(VELMORA_GZIP gzip REQUIRED)
-set(VELMORA_MAN_PAGE_DIR ${CMAKE_BINARY_DIR}/man)
-set(VELMORA_MAN_PAGE ${VELMORA_MAN_PAGE_DIR}/velmora.1.gz)
-add_custom_command(OUTPUT ${VELMORA_MAN_PAGE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_MAN_PAGE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/velmora.1 ${VELMORA_MAN_PAGE_DIR}/velmora.1
-  COMMAND ${VELMORA_GZIP} -9 -n -f ${VELMORA_MAN_PAGE_DIR}/velmora.1
-  DEPENDS ${PROJECT_SOURCE_DIR}/docs/velmora.1
-  COMMENT "Compressing the manual page"
-  VERBATIM)
-add_custom_target(velmora_man_page ALL DEPENDS ${VELMORA_MAN_PAGE})
-install(FILES ${VELMORA_MAN_PAGE} DESTINATION share/man/man1)
+set(VELMORA_COMPRESSED_DIR ${CMAKE_BINARY_DIR}/compressed)
+function(velmora_compressed source name destination)
+  set(compressed ${VELMORA_COMPRESSED_DIR}/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_COMPRESSED_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${VELMORA_COMPRESSED_DIR}/${name}
+    COMMAND ${VELMORA_GZIP} -9 -n -f ${VELMORA_COMPRESSED_DIR}/${name}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  add_custom_target(velmora_compressed_${name} ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${destination})
+endfunction()
+velmora_compressed(${PROJECT_SOURCE_DIR}/docs/velmora.1 velmora.1 share/man/man1)
+velmora_compressed(${PROJECT_SOURCE_DIR}/docs/velmora-thumbnailer.1 velmora-thumbnailer.1 share/man/man1)
+# The package's own changelog, of the version being built.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
+velmora_compressed(${CMAKE_BINARY_DIR}/packaging/changelog.Debian changelog.Debian share/doc/velmora)
 
 # cpack -G DEB (scripts/package.sh). The libraries come from dpkg-shlibdeps;
 # what the program starts or loads by name is listed by hand.
@@ -27,11 +47,14 @@ set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "Tarnwick Software")
 set(CPACK_PACKAGE_CONTACT "Tarnwick Software <support@tarnwick.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips, without the sections nothing reads.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_VELMORA_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VELMORA_DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarnwick.example/velmora/")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "converter of Kodak PhotoCD images to JPEG files
@@ -39,7 +62,8 @@ Tarnwick PCD to JPG converts PhotoCD images (.pcd, .pcd1, .pcds, .ppcd)
 into JPEG files, from the console or from a small window, through optional
 steps: rotate, resize, flip, colour correction, greyscale, threshold,
 dither, frame, watermark and bit depth, with a filename mask for the
-output name.")
+output name. File managers show PhotoCD files with thumbnails of their
+pictures.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # ImageMagick decodes the PhotoCD files; the fonts are the watermark's and
 # the window's defaults; libqt6gui6 holds Qt's X11 platform plugin, which is

@@ -6,7 +6,7 @@ packages="build-essential cmake ninja-build pkg-config
   libfreeimage-dev libcairo2-dev libpango1.0-dev qt6-base-dev libarchive-dev libpng-dev libjpeg-dev
   imagemagick fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev
-  desktop-file-utils shared-mime-info groff-base $*"
+  desktop-file-utils shared-mime-info groff-base bash-completion appstream $*"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"

@@ -67,3 +67,10 @@ std::string KeywordText(int set, int value) {
     if (keyword.value == value) return keyword.word;
   return "";
 }
+
+std::vector<std::string> KeywordWords(int set) {
+  std::vector<std::string> words;
+  if (IsKnownSet(set))
+    for (const Keyword& keyword : kSets[set]) words.push_back(keyword.word);
+  return words;
+}

@@ -2,6 +2,7 @@
 // Numbered keyword vocabularies for choices on the command line, in profiles
 // and in the console's debug lines.
 #include <string>
+#include <vector>
 
 inline constexpr int kKeywordSetCount = 23;
 
@@ -10,3 +11,6 @@ inline constexpr int kKeywordSetCount = 23;
 int ParseKeyword(int set, const std::string& text);
 // The first keyword of the set whose value is value; "" when none.
 std::string KeywordText(int set, int value);
+// Every keyword of the set in table order, synonyms included; empty for an
+// unknown set.
+std::vector<std::string> KeywordWords(int set);

@@ -39,6 +39,7 @@ struct SettingDef {
   const char* debugLabel = nullptr;  // console debug label, for example "JPG Quality: "
   const char* profileOption = nullptr;  // a profile's spelling when it differs from the option
   bool profileUnquotes = false;         // a profile strips surrounding quotes from this TEXT
+  bool valueNamesFile = false;          // the TEXT is a file name (shell completion offers files)
 };
 
 std::span<const SettingDef> SettingTable();

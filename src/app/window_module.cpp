@@ -8,17 +8,22 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 
+#ifndef VELMORA_MODULE_DIR
+#define VELMORA_MODULE_DIR "lib/velmora"
+#endif
 #ifndef VELMORA_INSTALL_LIBDIR
 #define VELMORA_INSTALL_LIBDIR "/usr/local/lib/velmora"
 #endif
 
 namespace {
 
-// Beside the program in the build tree; <prefix>/lib/velmora/ installed.
+// Beside the program in the build tree; installed, in the module folder of
+// the program's own prefix (lib/velmora/, or lib/<triplet>/velmora/ for
+// /usr), then of the configured one.
 std::vector<std::string> ModuleCandidates() {
   const std::string beside = ProgramFolder();
   const std::string prefix = FolderPart(beside.substr(0, beside.size() - 1));
-  return {beside + kWindowModuleName, prefix + "lib/velmora/" + kWindowModuleName,
+  return {beside + kWindowModuleName, prefix + VELMORA_MODULE_DIR "/" + kWindowModuleName,
           WithTrailingSlash(VELMORA_INSTALL_LIBDIR) + kWindowModuleName};
 }
 

@@ -7,8 +7,19 @@
 
 std::string ManualFileName() { return std::string(kShortName) + ".html"; }
 
+namespace {
+
+// Where Debian keeps a package's documentation: <prefix>/share/doc/velmora/
+// for <prefix>/bin/velmora.
+std::string InstalledDocumentationFolder() {
+  const std::string programFolder = ProgramFolder();
+  return FolderPart(programFolder.substr(0, programFolder.size() - 1)) + "share/doc/" + kShortName + "/";
+}
+
+}  // namespace
+
 std::string ManualPath() {
-  for (const std::string& folder : {ProgramFolder(), ProgramDataFolder()})
+  for (const std::string& folder : {ProgramFolder(), ProgramDataFolder(), InstalledDocumentationFolder()})
     if (IsRegularFile(folder + ManualFileName())) return folder + ManualFileName();
   return ManualFileName();
 }

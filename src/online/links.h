@@ -3,8 +3,9 @@
 #include <string>
 
 // The user manual: "velmora.html" beside the program (build tree), else in
-// the installed data folder; the bare name, resolved against the working
-// folder, when neither holds it.
+// the data folder, else in the installed documentation folder
+// (<prefix>/share/doc/velmora/); the bare name, resolved against the working
+// folder, when none holds it.
 std::string ManualFileName();
 std::string ManualPath();
 

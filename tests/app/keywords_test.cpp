@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(Keywords, ParseKeywordMatchesExactlyAfterUpperCasing) {
   const struct {
     int set;
@@ -29,4 +32,19 @@ TEST(Keywords, KeywordTextGivesTheFirstKeywordOfAValue) {
       {14, 1, "SOLID"}, {15, 2, "IMAGE"}, {7, 3, "HIGH"}, {99, 0, ""}, {12, 3, "BICUBIC"},
   };
   for (const auto& c : cases) EXPECT_EQ(KeywordText(c.set, c.value), c.text) << c.set << " " << c.value;
+}
+
+TEST(Keywords, KeywordWordsListsEveryWordSynonymsIncluded) {
+  const struct {
+    int set;
+    std::vector<std::string> words;
+  } cases[] = {
+      {12, {"BOX", "BILINEAR", "BSPLINE", "BICUBIC", "CATMULLROM", "LANCZOS"}},
+      {4, {"NONE", "RLE", "ZIP", "PIZ", "PXR24", "B44", "ZLIB1", "ZLIB6", "ZLIB9", "CCITTFAX3", "CCITTFAX4",
+           "PACKBITS", "DEFLATE", "ADOBEDEFLATE", "LZW", "JPEG", "LOGLUV"}},
+      {21, {"FIXED"}},
+      {23, {}},
+      {-1, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeywordWords(c.set), c.words) << c.set;
 }

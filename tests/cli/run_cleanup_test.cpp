@@ -98,7 +98,7 @@ TEST_F(RunCleanup, LeftoversAreRemovedOnlyWhenTheirRunIsGoneAndTheyAreOurs) {
   const bool root = geteuid() == 0;
   if (root) {  // another user's leftover is theirs to remove
     WriteFile(out + ".velmora-" + gone + "-ghijkl", "theirs");
-    chown((out + ".velmora-" + gone + "-ghijkl").c_str(), 65534, 65534);
+    ASSERT_EQ(chown((out + ".velmora-" + gone + "-ghijkl").c_str(), 65534, 65534), 0);
   }
   const ProgramRun run = sandbox.Run({"-i", input, "-o", out, "-q"});
   EXPECT_EQ(run.status, 0) << run.out;
@@ -152,7 +152,7 @@ TEST(SharedFolderLinks, APlantedLinkIsNotFollowed) {
     DeleteFile(shared + "photo.jpg");
     WriteFile(victim, "someone's file");
     ASSERT_EQ(symlink(victim.c_str(), (shared + "photo.jpg").c_str()), 0);
-    lchown((shared + "photo.jpg").c_str(), c.owner, c.owner);
+    ASSERT_EQ(lchown((shared + "photo.jpg").c_str(), c.owner, c.owner), 0);
     const ProgramRun run = sandbox.Run({"-i", sandbox.Path("work/photo.pcd"), "-o", shared, "-q"});
     EXPECT_EQ(run.status, c.status) << c.owner;
     EXPECT_EQ(ReadFile(victim) == "someone's file", c.status != 0) << c.owner;

@@ -2,7 +2,9 @@
 # Installs the build into a temporary prefix, unlike the configured one, and
 # runs the installed program from another working folder: the layout, the
 # version, a conversion, the themes it finds, the desktop entry and file
-# types, the manual page.
+# types, the thumbnailer as a file manager runs it, the software centre's
+# entry, the shell completion, the manual pages; and lintian on the Debian
+# package, when lintian is installed.
 #   install_test.sh <build folder> <source folder>
 set -eu
 build=$1
@@ -29,10 +31,17 @@ data=$prefix/share/velmora
 
 echo "== layout"
 [ -x "$velmora" ] || fail "no executable bin/velmora"
-for file in "$data/gfx/handdrawn.zip" "$data/velmora.html" "$prefix/share/applications/velmora.desktop" \
-  "$prefix/share/mime/packages/velmora.xml" "$prefix/share/man/man1/velmora.1.gz" "$prefix/share/doc/velmora/copyright"; do
+doc=$prefix/share/doc/velmora
+desktop=$prefix/share/applications/example.tarnwick.velmora.desktop
+thumbnailer=$prefix/share/thumbnailers/velmora.thumbnailer
+metainfo=$prefix/share/metainfo/example.tarnwick.velmora.metainfo.xml
+completion=$prefix/share/bash-completion/completions/velmora
+for file in "$data/gfx/handdrawn.zip" "$desktop" "$prefix/share/mime/packages/velmora.xml" "$thumbnailer" "$metainfo" \
+  "$completion" "$prefix/share/man/man1/velmora.1.gz" "$prefix/share/man/man1/velmora-thumbnailer.1.gz" \
+  "$doc/velmora.html" "$doc/copyright" "$doc/changelog.Debian.gz"; do
   [ -s "$file" ] || fail "missing ${file#"$prefix"/}"
 done
+[ -x "$prefix/bin/velmora-thumbnailer" ] || fail "no executable bin/velmora-thumbnailer"
 for size in 16 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/velmora.png
   [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x$size" ] || fail "no ${size}x$size PNG icon"
@@ -70,7 +79,6 @@ same_screenshots themed built-in && fail "the installed program does not show th
 same_screenshots themed build-tree || fail "the built program does not show the themes beside it"
 
 echo "== desktop entry and file types"
-desktop=$prefix/share/applications/velmora.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"
 grep -qx 'Exec=velmora %f' "$desktop" || fail "the desktop entry does not start velmora with the file"
 grep -qx "Icon=velmora" "$desktop" || fail "the desktop entry does not name the installed icon"
@@ -83,9 +91,69 @@ for extension in pcd pcd1 pcds ppcd; do
   grep -qx "[0-9]*:image/x-photo-cd:\*\.$extension" "$work/data/mime/globs2" || fail "*.$extension is no image/x-photo-cd"
 done
 
-echo "== manual page"
-warnings=$(zcat "$prefix/share/man/man1/velmora.1.gz" | groff -man -ww -z 2>&1) || fail "groff cannot read the manual page"
-[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+echo "== thumbnailer"
+# The types it makes thumbnails of are those the program opens, each known
+# to the MIME database.
+types_of() { sed -n "s/^MimeType=//p" "$1" | tr ';' '\n' | sed '/^$/d' | sort; }
+[ "$(types_of "$thumbnailer")" = "$(types_of "$desktop")" ] || fail "the thumbnailer's types are not the desktop entry's"
+for type in $(types_of "$thumbnailer"); do
+  grep -qx "$type" "$work/data/mime/types" || fail "the MIME database does not know $type"
+done
+# A file manager takes the type of the file from the database, finds the
+# thumbnailer of that type, checks that TryExec is found, and runs its Exec
+# line with %s, %i and %o replaced.
+type=$(sed -n 's/^[0-9]*:\([^:]*\):\*\.pcd$/\1/p' "$work/data/mime/globs2")
+grep -q "^MimeType=\(.*;\)\{0,1\}$type;" "$thumbnailer" || fail "no thumbnailer for $type"
+PATH="$prefix/bin:$PATH" command -v "$(sed -n 's/^TryExec=//p' "$thumbnailer")" >/dev/null || fail "TryExec is not found"
+thumbnail=$work/thumbnail.png
+command_line=""
+for word in $(sed -n 's/^Exec=//p' "$thumbnailer"); do
+  case $word in
+    %s) word=256 ;;
+    %i) word=$source/samples/sample.pcd ;;
+    %o) word=$thumbnail ;;
+  esac
+  command_line="$command_line $word"
+done
+# shellcheck disable=SC2086
+PATH="$prefix/bin:$PATH" $command_line || fail "the thumbnailer's Exec line ended with $?"
+[ "$(identify -format '%m %wx%h' "$thumbnail" 2>/dev/null)" = "PNG 256x171" ] || fail "the thumbnail is no 256x171 PNG"
+# The sample's sky is blue, at the top.
+sky=$(convert "$thumbnail" -crop 1x1+128+2 +repage -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null)
+set -- $sky
+[ $# -eq 3 ] && [ "$3" -gt $(($1 + 60)) ] && [ "$3" -gt $(($2 + 20)) ] || fail "the thumbnail's top is no blue sky ($sky)"
+
+echo "== software centre entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses the metainfo file"
+grep -q "<id>$(basename "$desktop" .desktop)</id>" "$metainfo" || fail "the metainfo id is not the desktop entry's name"
+grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+  fail "the metainfo file does not launch the desktop entry"
+for type in $(types_of "$desktop"); do
+  grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "the metainfo file does not provide $type"
+done
+
+echo "== shell completion"
+bash --norc --noprofile -c '. /usr/share/bash-completion/bash_completion && . "$1" && complete -p velmora' sh "$completion" \
+  >"$work/complete.txt" 2>&1 || fail "the completion script does not load: $(cat "$work/complete.txt")"
+grep -qx "complete -F _velmora velmora" "$work/complete.txt" || fail "the completion script does not complete velmora"
+
+echo "== manual pages"
+for page in velmora velmora-thumbnailer; do
+  warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1) || fail "groff cannot read $page.1"
+  [ -z "$warnings" ] || fail "$page.1 renders with warnings: $warnings"
+done
+
+echo "== Debian package"
+# Made from this build as scripts/package.sh makes it; lintian's errors
+# fail, its warnings are shown.
+if command -v lintian >/dev/null; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 || fail "cpack: $(cat "$work/cpack.log")"
+  lintian "$work"/deb/velmora_*.deb >"$work/lintian.txt" 2>&1 || true
+  cat "$work/lintian.txt"
+  if grep -q "^E: " "$work/lintian.txt"; then fail "lintian reports errors"; fi
+else
+  echo "lintian is not installed: not checked"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all passed"

@@ -1,14 +1,14 @@
-// The manual page has an entry for every setting option the program reads,
-// showing whether it takes a value, and listing every keyword it accepts.
+// The manual page has an entry for every option the program reads and its
+// help prints, showing whether it takes a value, and listing every keyword
+// it accepts.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
-#include "app/keywords.h"
 #include "app/setting_table.h"
 #include "app/text_util.h"
+#include "support/option_entries.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -28,15 +28,10 @@ std::string PlainPage() {
   return AsciiLower(text);
 }
 
-// A tagged entry of the page: the tag line after ".TP" and the text up to
+// The page's tagged entries: the tag line after ".TP" and the text up to
 // the next entry, paragraph or heading.
-struct Entry {
-  std::string tag;
-  std::string body;
-};
-
-std::vector<Entry> Entries(const std::string& page) {
-  std::vector<Entry> entries;
+std::vector<OptionEntry> Entries(const std::string& page) {
+  std::vector<OptionEntry> entries;
   bool inEntry = false, tagNext = false;
   size_t start = 0;
   while (start < page.size()) {
@@ -59,58 +54,20 @@ std::vector<Entry> Entries(const std::string& page) {
   return entries;
 }
 
-bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }
-
-// Where `word` stands in `text` as a whole word; npos when it does not.
-size_t FindWord(const std::string& text, const std::string& word) {
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    const size_t after = at + word.size();
-    const bool startsWord = at == 0 || !IsNameCharacter(text[at - 1]);
-    const bool endsWord = after == text.size() || !IsNameCharacter(text[after]);
-    if (startsWord && endsWord) return at;
-  }
-  return std::string::npos;
-}
-
-const Entry* EntryNaming(const std::vector<Entry>& entries, const std::string& option) {
-  for (const Entry& entry : entries)
-    if (FindWord(entry.tag, option) != std::string::npos) return &entry;
-  return nullptr;
-}
-
-bool TakesValue(const SettingDef& def) {
-  return def.optionKind != OptionKind::SetsOne && def.optionKind != OptionKind::SetsZero;
-}
-
 class ManualPage : public testing::Test {
  protected:
-  const std::vector<Entry> entries = Entries(PlainPage());
+  const std::vector<OptionEntry> entries = Entries(PlainPage());
 };
 
-TEST_F(ManualPage, NamesEverySettingOptionWithOrWithoutAValue) {
-  ASSERT_FALSE(entries.empty());
-  for (const SettingDef& def : SettingTable()) {
-    if (!def.option) continue;
-    const std::string option = AsciiLower(def.option);
-    const Entry* entry = EntryNaming(entries, option);
-    ASSERT_TRUE(entry) << option << " has no entry";
-    const size_t at = FindWord(entry->tag, option);
-    const bool shownWithValue = entry->tag.compare(at + option.size(), 1, "=") == 0;
-    EXPECT_EQ(shownWithValue, TakesValue(def)) << option;
-  }
-}
+TEST_F(ManualPage, NamesEverySettingOptionWithOrWithoutAValue) { ExpectEverySettingOptionEntered(entries); }
 
-TEST_F(ManualPage, ListsEveryKeywordOfAnOption) {
-  for (const SettingDef& def : SettingTable()) {
-    if (!def.option || def.optionKind != OptionKind::Keyword) continue;
-    const std::string option = AsciiLower(def.option);
-    const Entry* entry = EntryNaming(entries, option);
-    ASSERT_TRUE(entry) << option;
-    for (int value = 0; !KeywordText(def.keywordSet, value).empty(); ++value) {
-      const std::string keyword = AsciiLower(KeywordText(def.keywordSet, value));
-      EXPECT_NE(FindWord(entry->body, keyword), std::string::npos) << option << " does not list " << keyword;
-    }
-  }
+TEST_F(ManualPage, ListsEveryKeywordOfAnOption) { ExpectEveryKeywordListed(entries); }
+
+TEST_F(ManualPage, NamesEveryOptionOfTheHelp) {
+  const Sandbox sandbox;
+  const ProgramRun help = sandbox.Run({"--help"});
+  ASSERT_EQ(help.status, 0);
+  ExpectEveryHelpOptionEntered(entries, ParseHelpOptions(help.out));
 }
 
 TEST_F(ManualPage, NamesTheProfileSpellings) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "online/converter_search.h"
 #include "online/update_check.h"
 #include "online/vendor.h"
@@ -31,6 +35,35 @@ TEST(Links, TheBuildPutsTheManualBesideTheProgram) {
   EXPECT_EQ(ManualFileName(), "velmora.html");
   ASSERT_TRUE(IsRegularFile(manual)) << manual;
   EXPECT_NE(ReadFile(manual).find("velmora -i"), std::string::npos);
+}
+
+// Where the program stands decides where it looks, so a copy of the probe
+// stands in <prefix>/bin/ with the data folder <prefix>/share/velmora/ beside.
+TEST(Links, TheManualBesideTheProgramThenInTheDataFolderThenInTheDocumentationFolder) {
+  const struct {
+    std::vector<std::string> manualFolders;
+    std::string found;  // "" for the bare name
+  } cases[] = {
+      {{"bin/", "share/velmora/", "share/doc/velmora/"}, "bin/"},
+      {{"share/velmora/", "share/doc/velmora/"}, "share/velmora/"},
+      {{"share/doc/velmora/"}, "share/doc/velmora/"},
+      {{"share/doc/other/", "share/doc/"}, ""},
+  };
+  for (const auto& c : cases) {
+    Sandbox sandbox;
+    const std::string prefix = sandbox.Path("prefix/");
+    ASSERT_TRUE(CreateFolderTree(prefix + "bin") && CreateFolderTree(prefix + "share/velmora"));
+    const std::string probe = prefix + "bin/velmora";
+    std::filesystem::copy_file(MANUAL_PATH_PROBE_BINARY, probe);
+    std::filesystem::permissions(probe, std::filesystem::perms::owner_all);
+    for (const std::string& folder : c.manualFolders) {
+      CreateFolderTree(prefix + folder);
+      WriteFile(prefix + folder + "velmora.html", "<html></html>");
+    }
+    const ProgramRun run = sandbox.RunProgram(probe, {});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, (c.found.empty() ? "" : prefix + c.found) + "velmora.html\n") << c.found;
+  }
 }
 
 TEST(NormalizeExtension, LowerCaseTwelveCharactersThenLettersAndDigits) {

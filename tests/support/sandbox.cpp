@@ -1,5 +1,7 @@
 #include "support/sandbox.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,9 +29,11 @@ Sandbox::Sandbox() : root_(MakeTemporaryFolder("velmora-test-")) {
 
 Sandbox::~Sandbox() { RemoveFolderTree(root_); }
 
-void Sandbox::InstallFakeDecoder() { symlink(FAKE_CONVERT_BINARY, Path("bin/convert.exe").c_str()); }
+void Sandbox::InstallFakeDecoder() {
+  EXPECT_EQ(symlink(FAKE_CONVERT_BINARY, Path("bin/convert.exe").c_str()), 0);
+}
 
-void Sandbox::InstallFakeImageMagick() { symlink(FAKE_CONVERT_BINARY, Path("bin/magick").c_str()); }
+void Sandbox::InstallFakeImageMagick() { EXPECT_EQ(symlink(FAKE_CONVERT_BINARY, Path("bin/magick").c_str()), 0); }
 
 ProgramRun Sandbox::Run(const std::vector<std::string>& arguments, const std::string& input) const {
   return RunProgram(VELMORA_BINARY, arguments, input);

@@ -50,7 +50,7 @@ void LookAtTheWindowOnceRunning() {
 class WorkingFolder {
  public:
   explicit WorkingFolder(const std::string& folder) : previous_(CurrentFolder()) { QVERIFY(chdir(folder.c_str()) == 0); }
-  ~WorkingFolder() { (void)chdir(previous_.c_str()); }
+  ~WorkingFolder() { [[maybe_unused]] const int back = chdir(previous_.c_str()); }
   WorkingFolder(const WorkingFolder&) = delete;
   WorkingFolder& operator=(const WorkingFolder&) = delete;
 
