@@ -3,6 +3,8 @@
 // only the in-process reader looks at them, and nothing is written unless
 // the whole thumbnail is.
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/safe_save.h"
@@ -30,7 +32,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora-thumbnailer: %s: not a readable PhotoCD image pack\n", argv[3]);
     return kUnreadableOrUnwritable;
   }
-  if (!SaveBitmapSafely(FIF_PNG, thumbnail.get(), argv[4], PNG_DEFAULT)) {
+  const std::optional<std::string> png = EncodeBitmap(FIF_PNG, thumbnail.get(), PNG_DEFAULT);
+  if (!png || !WriteFileSafely(argv[4], *png)) {
     std::fprintf(stderr, "velmora-thumbnailer: %s: cannot be written\n", argv[4]);
     return kUnreadableOrUnwritable;
   }

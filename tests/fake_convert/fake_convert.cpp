@@ -88,6 +88,8 @@ void Perform(const std::string& action, const std::string& output) {
     std::ofstream(output, std::ios::binary) << "this is not an image at all";
   } else if (action == "crash") {
     std::ofstream(output, std::ios::binary) << std::string(9, '\0');
+    // Whatever handler a sanitizer put in place, the death is a plain one.
+    std::signal(SIGSEGV, SIG_DFL);
     std::raise(SIGSEGV);
   } else if (action.rfind("copy:", 0) == 0) {
     std::ifstream in(action.substr(5), std::ios::binary);
