@@ -9,6 +9,7 @@ enum Command : int {
   kCommandNew = 0,
   kCommandExit = 3,
   kCommandSelectInputFile = 5,
+  kCommandSelectInputFolder = 6,
   kCommandSelectOutputFolder = 7,
   kCommandOutputFormatOptions = 8,
   kCommandConvert = 14,

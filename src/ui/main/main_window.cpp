@@ -23,6 +23,7 @@
 #include "themes/theme_packages.h"
 #include "ui/main/command_dispatch.h"
 #include "ui/main/commands.h"
+#include "ui/main/input_field.h"
 #include "ui/main/quit.h"
 #include "ui/online/update_check_boxes.h"
 #include "ui/format_combo.h"
@@ -59,7 +60,7 @@ QLabel* PanelLabel(QWidget* panel, const char* key, int y) {
 void ShowAdmittedFile(const std::string& path) {
   MainWindow* window = TheMainWindow();
   if (!window) return;
-  window->InputFileField->setText(QString::fromStdString(path));
+  ShowInputs({path});
   if (!window->OutputFolderCombo->currentText().isEmpty()) return;
   UseOutputFolder(g_job.InputPath.empty() ? FolderPart(path) : g_job.InputPath);
 }
@@ -100,9 +101,27 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void AddDroppedFiles(const QMimeData& data) {
-  const QList<QUrl> urls = data.urls();
-  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
-  AddInputFile(urls.front().toLocalFile().toStdString());
+  std::vector<std::string> inputs;
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) inputs.push_back(url.toLocalFile().toStdString());
+  if (inputs.size() == 1 && !IsFolder(inputs.front())) AddInputFile(inputs.front());
+  else TakeInputs(inputs);
+}
+
+bool TakeInputs(const std::vector<std::string>& inputs) {
+  MainWindow* window = TheMainWindow();
+  if (!window) return false;
+  std::vector<std::string> taken;
+  for (const std::string& input : inputs) {
+    if (IsFolder(input)) taken.push_back(WithTrailingSlash(input));
+    else if (QualifiesAsInput(input)) taken.push_back(input);
+  }
+  if (taken.empty()) return false;
+  ShowInputs(taken);
+  // With Keep Subfolders the pictures then land beside their image packs.
+  if (window->OutputFolderCombo->currentText().isEmpty())
+    UseOutputFolder(taken.front().ends_with('/') ? taken.front() : FolderPart(taken.front()));
+  return true;
 }
 
 MainWindow* TheMainWindow() { return g_window.get(); }
@@ -267,7 +286,7 @@ void ResetMainWindow() {
   if (!window) return;
   RefreshOutFolderList();
   ResetJobState();
-  window->InputFileField->clear();
+  ShowInputs({});
   window->OutputFolderCombo->setCurrentIndex(-1);
   SetStatusText(GetText("General", "Ready"));
   window->InputFileField->setFocus();

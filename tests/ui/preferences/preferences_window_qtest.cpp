@@ -232,14 +232,19 @@ class PreferencesWindowTest : public QObject {
     QVERIFY(FindPreferencesRow("Transform", "Image Rotation Back Color")->field->isReadOnly());
   }
 
-  void theKeepSubfoldersRowStaysHidden() {
+  void theKeepSubfoldersRowIsShown() {
     PreferencesSession session;
+    g_settings.Advanced.KeepSubfolders = 1;
     PreferencesWindow* window = OpenPreferencesOn(kAdvancedPage);
     QVERIFY(window);
     const BuiltRow* row = FindPreferencesRow("Advanced", "Keep Subfolders");
-    QVERIFY(row->label->isHidden());
-    QVERIFY(row->check->isHidden());
-    QVERIFY(FindPreferencesRow("Advanced", "Out Folders Number")->label->isVisible());
+    QVERIFY(row->label->isVisible());
+    QVERIFY(row->check->isVisible());
+    QCOMPARE(row->label->text(), QString("Keep Subfolders:"));
+    QVERIFY(row->check->isChecked());
+    row->check->setChecked(false);
+    window->OkButton->click();
+    QCOMPARE(int(g_settings.Advanced.KeepSubfolders), 0);
   }
 
   void everyWayOutDiscardsTheEdits() {
