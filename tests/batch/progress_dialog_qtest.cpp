@@ -1,5 +1,6 @@
 // The Convert command of the main window: its checks, and the progress
 // dialog running the worker, with the fake decoder first on PATH.
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
@@ -20,6 +21,8 @@ namespace {
 struct Observed {
   QStringList titles;
   QStringList timeLines;
+  QStringList fileLines;  // while running, with the width each takes in the label's font
+  QList<int> fileLineWidths;
   QString endTitle, endFileLine, endTimeLine;
   bool timeLineVisible = true;
   int barMaximum = 0, endBar = 0;
@@ -40,6 +43,11 @@ class ConversionSession {
       const QString title = dialog.windowTitle();
       if (observed.titles.isEmpty() || observed.titles.back() != title) observed.titles << title;
       if (!observed.timeLines.contains(dialog.TimeLine->text())) observed.timeLines << dialog.TimeLine->text();
+      if (!dialog.OkButton->isEnabled() && !dialog.FileLine->text().isEmpty() &&
+          !observed.fileLines.contains(dialog.FileLine->text())) {
+        observed.fileLines << dialog.FileLine->text();
+        observed.fileLineWidths << QFontMetrics(dialog.FileLine->font()).horizontalAdvance(dialog.FileLine->text());
+      }
       observed.timeLineVisible = !dialog.TimeLine->isHidden();
       observed.barMaximum = dialog.Bar->maximum();
       if (!dialog.OkButton->isEnabled()) return;
@@ -138,6 +146,52 @@ class ProgressDialogTest : public QObject {
         QCOMPARE(run.observed.endTitle, QString("Conversion complete (1/1)"));
       }
     }
+  }
+
+  void theBreakQuestionWarns() {
+    ConversionSession run;
+    run.plan.emplace("FAKE_CONVERT_PLAN", "6=64x48");
+    run.delay.emplace("FAKE_CONVERT_DELAY_MS", "300");
+    run.session.questionAnswer = false;
+    bool asked = false;
+    SetProgressObserver([&](ProgressDialog& dialog) {
+      if (!asked) {
+        asked = true;
+        dialog.RequestClose();
+      }
+      if (dialog.OkButton->isEnabled()) {
+        run.observed.endTitle = dialog.windowTitle();
+        dialog.RequestClose();
+      }
+    });
+    StartConversion();
+    QCOMPARE(run.session.messages.size(), size_t(1));
+    QCOMPARE(run.session.messages[0].kind, MessageKind::WarningQuestion);
+    QCOMPARE(run.session.messages[0].title, std::string("Warning"));
+    QCOMPARE(run.session.messages[0].text, std::string("Do you want to break the conversion?"));
+    QCOMPARE(run.observed.endTitle, QString("Conversion complete (1/1)"));
+  }
+
+  void aLongPathIsShortenedInTheMiddleToTheLabelsWidth() {
+    ConversionSession run;
+    run.plan.emplace("FAKE_CONVERT_PLAN", "6=64x48");
+    run.delay.emplace("FAKE_CONVERT_DELAY_MS", "200");
+    const std::string folder = run.session.sandbox.Path(
+        "work/Holiday photographs from the summer of 1998 at the Caf\xC3\xA9 de la Gare in Provence/");
+    const std::string input = folder + "IMG0001.pcd";
+    CreateFolder(folder);
+    WriteFile(input, "x");
+    TheMainWindow()->InputFileField->setText(QString::fromStdString(input));
+    StartConversion();
+    QVERIFY(PathExists(run.session.sandbox.Path("out/IMG0001.jpg")));
+    QCOMPARE(run.observed.fileLines.size(), 1);
+    const QString shown = run.observed.fileLines.front();
+    QVERIFY2(shown.startsWith(QString::fromStdString(run.session.sandbox.Root().substr(0, 5))), qPrintable(shown));
+    QVERIFY2(shown.contains("...") && shown.endsWith("IMG0001.pcd"), qPrintable(shown));
+    QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+    QVERIFY2(run.observed.fileLineWidths.front() <= 280, qPrintable(QString::number(run.observed.fileLineWidths.front())));
+    // The whole width is used: the text is no shorter than it needs to be.
+    QVERIFY2(run.observed.fileLineWidths.front() > 240, qPrintable(QString::number(run.observed.fileLineWidths.front())));
   }
 
   void checksStopAtTheFirstFailure() {
