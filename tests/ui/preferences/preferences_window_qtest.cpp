@@ -1,4 +1,6 @@
 // The Preferences window itself: its pages, its layout, and the ways out.
+#include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -274,6 +276,36 @@ class PreferencesWindowTest : public QObject {
       QCOMPARE(int(g_settings.Transform.DoImageRotation), 0);
       QVERIFY2(!PathExists(session.ConfigPath()), name);
     }
+  }
+
+  // Escape belongs to the open list first: it closes the list and leaves
+  // the window with its edits; the next Escape cancels the window.
+  void escapeClosesAnOpenListOnly() {
+    PreferencesSession session;
+    PreferencesWindow* window = OpenPreferencesOn(kOutputPage);
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QPointer<PreferencesWindow> watched = window;
+    TypeInto(FindPreferencesRow("Output", "JPG Quality")->spin, "50");
+    QComboBox* combo = FindPreferencesRow("Output", "JPG Chroma")->combo;
+    combo->setFocus();
+    combo->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* list = QApplication::activePopupWidget()->focusWidget();
+    QTest::keyClick(list ? list : QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(ThePreferencesWindow(), window);
+    QCOMPARE(FindPreferencesRow("Output", "JPG Quality")->spin->value(), 50);
+    QVERIFY(!TheMainWindow()->isEnabled());
+
+    // From a field, as the user has the focus there.
+    QTest::keyClick(FindPreferencesRow("Output", "JPG Quality")->spin, Qt::Key_Escape);
+    QVERIFY(!ThePreferencesWindow());
+    QVERIFY(TheMainWindow()->isEnabled());
+    FinishClosing();
+    QVERIFY(!watched);
+    QCOMPARE(g_settings.Output.JpgQuality, 95);
   }
 };
 
