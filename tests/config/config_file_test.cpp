@@ -394,7 +394,9 @@ TEST_F(ConfigFile, SavingReplacesTheFileALinkPointsTo) {
   EXPECT_TRUE(ReadFile(real).starts_with(kBom));
 }
 
-TEST_F(ConfigFile, UnwritableFolderOrFileKeepsTheOldFile) {
+// A file the user may write in a folder the user may not is rewritten in
+// place: the folder refuses the temporary file of the safe replacement.
+TEST_F(ConfigFile, AnUnwritableFileKeepsItsOldContentAndAWritableOneIsSaved) {
   // Root writes anywhere, so the save runs in a child as an ordinary user.
   const struct {
     const char* name;
@@ -402,8 +404,9 @@ TEST_F(ConfigFile, UnwritableFolderOrFileKeepsTheOldFile) {
     bool saved;
   } cases[] = {
       {"writable", 0777, 0666, true},
-      {"read-only folder", 0555, 0666, false},
+      {"read-only folder, writable file", 0555, 0666, true},
       {"read-only file", 0777, 0444, false},
+      {"read-only folder and file", 0555, 0444, false},
   };
   ASSERT_EQ(chmod(sandbox_.Root().c_str(), 0755), 0);
   FixedDefaults();
