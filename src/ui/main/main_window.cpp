@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -25,6 +26,7 @@
 #include "ui/main/commands.h"
 #include "ui/main/input_field.h"
 #include "ui/main/quit.h"
+#include "ui/main/window_place.h"
 #include "ui/online/update_check_boxes.h"
 #include "ui/format_combo.h"
 #include "ui/pictures.h"
@@ -65,6 +67,27 @@ void ShowAdmittedFile(const std::string& path) {
   UseOutputFolder(g_job.InputPath.empty() ? FolderPart(path) : g_job.InputPath);
 }
 
+// Once the window system has framed the window its whole frame is known;
+// a frame that sticks out of the screens is then pulled onto them.
+class FrameKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [] {
+      MainWindow* window = TheMainWindow();
+      if (!window || window->isMaximized() || window->isMinimized()) return;
+      const QRect frame = window->frameGeometry();
+      const QPoint place = FramePositionOnScreens(frame, AvailableScreenAreas());
+      if (place != frame.topLeft()) window->move(place);
+    });
+    return false;
+  }
+};
+
 void PostResize() {
   if (MainWindow* window = TheMainWindow()) QTimer::singleShot(0, window, [] { LayoutMainWindow(); });
 }
@@ -73,7 +96,13 @@ void PostResize() {
 
 MainWindow::MainWindow() {
   setWindowTitle(QString::fromStdString(ProductTitle()));
-  setGeometry(g_settings.Window.X, g_settings.Window.Y, g_settings.Window.Width, g_settings.Window.Height);
+  // X and Y are where the outer frame was when the window was closed, and
+  // move() places the outer frame: the window reopens exactly there.
+  // A position no screen shows any more is pulled onto the nearest one;
+  // the frame's own size is known once the window is framed (FrameKeeper).
+  resize(g_settings.Window.Width, g_settings.Window.Height);
+  move(FramePositionOnScreens(QRect(g_settings.Window.X, g_settings.Window.Y, width(), height()),
+                              AvailableScreenAreas()));
   // The window can only be made wider.
   setMinimumSize(510, 260);
   setMaximumHeight(260);
@@ -300,6 +329,7 @@ void SetupMainWindow() {
   FillFormatCombo(window->OutputFormatCombo, ProductFormats().output, g_settings.Output.Format, true);
   ResetMainWindow();
   window->show();
+  if (QWindow* handle = window->windowHandle()) handle->installEventFilter(new FrameKeeper(window));
   PostResize();
   ScheduledUpdateCheck();
 }
