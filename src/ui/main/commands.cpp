@@ -4,7 +4,8 @@ namespace {
 
 const CommandDef kCommands[] = {
     {kCommandNew, "New", "Ctrl+N", "New"},
-    {kCommandExit, "Exit", "Alt+X", "Exit"},
+    // Ctrl+Q is how programs on this desktop quit.
+    {kCommandExit, "Exit", "Alt+X", "Exit", "Ctrl+Q"},
     {kCommandSelectInputFile, "Select Input File", nullptr, "Add"},
     {kCommandSelectInputFolder, "Select Input Folder", nullptr, "InFolder"},
     {kCommandSelectOutputFolder, "Select Output Folder", nullptr, "OutFolder"},

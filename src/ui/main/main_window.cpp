@@ -51,6 +51,13 @@ QAction* CommandAction(QObject* parent, const CommandDef& command, const QIcon& 
   return action;
 }
 
+// Alt and the first letter open a menu: "&File". An "&" of the text
+// itself is doubled so it shows as one.
+QString WithMnemonic(QString title) {
+  title.replace('&', "&&");
+  return title.isEmpty() ? title : "&" + title;
+}
+
 QLabel* PanelLabel(QWidget* panel, const char* key, int y) {
   auto* label = new QLabel(UiText("General", key), panel);
   label->setGeometry(10, y, 350, 20);
@@ -201,11 +208,18 @@ void CreateMainWindow() {
   });
   QObject::connect(window->ConvertButton, &QToolButton::clicked, [] { RaiseCommand(kCommandConvert); });
 
-  for (const CommandDef& command : Commands()) {
-    if (!command.shortcut) continue;
-    auto* shortcut = new QShortcut(QKeySequence(command.shortcut), window);
-    QObject::connect(shortcut, &QShortcut::activated, [id = command.id] { RaiseCommand(id); });
-  }
+  for (const CommandDef& command : Commands())
+    for (const char* key : {command.shortcut, command.otherKey}) {
+      if (!key) continue;
+      auto* shortcut = new QShortcut(QKeySequence(key), window);
+      QObject::connect(shortcut, &QShortcut::activated, [id = command.id] { RaiseCommand(id); });
+    }
+  // F10 opens the first menu, as on the rest of the desktop.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), window);
+  QObject::connect(menuKey, &QShortcut::activated, [window] {
+    const QList<QAction*> menus = window->menuBar()->actions();
+    if (!menus.isEmpty()) window->menuBar()->setActiveAction(menus.front());
+  });
   SetInputAdmittedHandler(ShowAdmittedFile);
 }
 
@@ -215,7 +229,7 @@ void BuildMenus() {
   QMenuBar* bar = window->menuBar();
   bar->clear();
   for (const MenuDef& menuDef : MenuLayout()) {
-    QMenu* menu = bar->addMenu(UiText("Menu", menuDef.titleKey));
+    QMenu* menu = bar->addMenu(WithMnemonic(UiText("Menu", menuDef.titleKey)));
     for (int id : menuDef.items) {
       if (id == kSeparator) {
         menu->addSeparator();

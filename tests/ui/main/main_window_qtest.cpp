@@ -1,5 +1,7 @@
 // The main window as the program builds it, on the offscreen platform.
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -97,7 +99,7 @@ class MainWindowTest : public QObject {
     MainWindow* window = TheMainWindow();
     QStringList titles;
     for (QAction* menu : window->menuBar()->actions()) titles << menu->text();
-    QCOMPARE(titles, QStringList({"File", "Converter", "Help"}));
+    QCOMPARE(titles, QStringList({"&File", "&Converter", "&Help"}));
     QVERIFY(MenuAction(window, "New\tCtrl+N"));
     QVERIFY(MenuAction(window, "Exit\tAlt+X"));
     QVERIFY(MenuAction(window, "Convert\tF5"));
@@ -137,6 +139,40 @@ class MainWindowTest : public QObject {
       QCOMPARE(session.messages[0].title, std::string("Warning"));
       QCOMPARE(window->StatusField->text(), QString("Conversion stopped"));
     }
+  }
+
+  void theMenusOpenFromTheKeyboard() {
+    UiSession session;
+    session.Start();
+    MainWindow* window = TheMainWindow();
+    QVERIFY(Activate(window));
+    const QList<QAction*> menus = window->menuBar()->actions();
+    const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      int menu;
+    } cases[] = {{Qt::Key_F10, Qt::NoModifier, 0},
+                 {Qt::Key_F, Qt::AltModifier, 0},
+                 {Qt::Key_C, Qt::AltModifier, 1},
+                 {Qt::Key_H, Qt::AltModifier, 2}};
+    for (const auto& c : cases) {
+      QTest::keyClick(window, c.key, c.modifiers);
+      QTRY_VERIFY(menus.at(c.menu)->menu()->isVisible());
+      QCOMPARE(window->menuBar()->activeAction(), menus.at(c.menu));
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+      QVERIFY(Activate(window));
+    }
+  }
+
+  void ctrlQQuitsAsAltXDoes() {
+    UiSession session;
+    session.Start();
+    QuitFlag = false;
+    QVERIFY(Activate(TheMainWindow()));
+    QTest::keyClick(TheMainWindow(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(QuitFlag);
+    QCOMPARE(MenuAction(TheMainWindow(), "Exit\tAlt+X")->text(), QString("Exit\tAlt+X"));
   }
 
   void anEmptyHistoryStartsWithOneEmptyFolder() {
