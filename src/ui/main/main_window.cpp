@@ -194,7 +194,7 @@ void CreateMainWindow() {
   window->ConvertButton = new QToolButton(panel);
   window->ConvertButton->setGeometry(400, 20, 100, 100);
   window->ConvertButton->setIconSize(QSize(64, 64));
-  window->ConvertButton->setIcon(IconOf(ButtonImages.Find("Convert")));
+  window->ConvertButton->setIcon(IconOf(ButtonImages, "Convert"));
   window->ConvertButton->setToolTip(UiText("General", "Convert"));
 
   window->NoticeLabel = new QLabel(QString::fromStdString(MakerNotice()), window->centralWidget());
@@ -236,7 +236,7 @@ void BuildMenus() {
         continue;
       }
       const CommandDef* command = FindCommand(id);
-      menu->addAction(CommandAction(menu, *command, IconOf(MenuIcons.Find(command->iconKey)), true));
+      menu->addAction(CommandAction(menu, *command, IconOf(MenuIcons, command->iconKey), true));
     }
   }
   window->MenuHeight = bar->sizeHint().height();
@@ -262,7 +262,7 @@ void BuildToolbar() {
       continue;
     }
     const CommandDef* command = FindCommand(id);
-    toolbar->addAction(CommandAction(toolbar, *command, IconOf(ToolbarIcons.Find(command->iconKey)), false));
+    toolbar->addAction(CommandAction(toolbar, *command, IconOf(ToolbarIcons, command->iconKey), false));
   }
   window->addToolBar(Qt::TopToolBarArea, toolbar);
   window->ToolbarHeight = toolbar->sizeHint().height();
@@ -280,7 +280,7 @@ void BuildFieldButtons() {
     toolbar->setStyleSheet("QToolBar { border: 0px; padding: 0px; spacing: 0px; }");
     toolbar->setIconSize(QSize(kMenuIconSize, kMenuIconSize));
     const CommandDef* command = FindCommand(kFieldButtonCommands[row]);
-    toolbar->addAction(CommandAction(toolbar, *command, IconOf(MenuIcons.Find(command->iconKey)), false));
+    toolbar->addAction(CommandAction(toolbar, *command, IconOf(MenuIcons, command->iconKey), false));
     toolbar->setGeometry(364, kFieldButtonY[row], kFieldButtonSize, kFieldButtonSize);
     toolbar->show();
   }
@@ -312,7 +312,7 @@ void RefreshOutFolderList() {
   for (int i = 0; i < g_settings.Advanced.OutFoldersNumber; ++i) {
     const std::string folder = RecentOutFolder(i);
     if (folder.empty()) continue;
-    combo->addItem(IconOf(MenuIcons.Find("FavFolder")), QString::fromStdString(folder));
+    combo->addItem(IconOf(MenuIcons, "FavFolder"), QString::fromStdString(folder));
     if (folder == g_job.OutputFolder) selected = combo->count() - 1;
   }
   combo->setCurrentIndex(selected);
@@ -351,11 +351,11 @@ void SetupMainWindow() {
 void RefreshCommandImages() {
   MainWindow* window = TheMainWindow();
   if (!window) return;
-  window->ConvertButton->setIcon(IconOf(ButtonImages.Find("Convert")));
+  window->ConvertButton->setIcon(IconOf(ButtonImages, "Convert"));
   for (int i = 0; i < window->OutputFolderCombo->count(); ++i)
-    window->OutputFolderCombo->setItemIcon(i, IconOf(MenuIcons.Find("FavFolder")));
+    window->OutputFolderCombo->setItemIcon(i, IconOf(MenuIcons, "FavFolder"));
   for (int i = 0; i < window->OutputFormatCombo->count(); ++i)
-    window->OutputFormatCombo->setItemIcon(i, IconOf(MenuIcons.Find("New")));
+    window->OutputFormatCombo->setItemIcon(i, IconOf(MenuIcons, "New"));
 }
 
 void RebuildMainWindow() {
