@@ -2,6 +2,7 @@
 // enable and visibility rules, the choosers, OK's derived values, the
 // rebuild of the main window and the Defaults button.
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -257,6 +258,27 @@ class PreferencesBehaviourTest : public QObject {
     QCOMPARE(font.combo->count(), 1);
     QCOMPARE(font.combo->currentText(), QString("Courier New"));
     QCOMPARE(g_settings.Watermark.Fonts, std::string("Courier New"));
+  }
+
+  // The default list names faces Debian lacks: they stay listed and stored,
+  // greyed and not to be picked; the first face the system has is offered.
+  void facesTheSystemLacksAreGreyed() {
+    PreferencesSession session;
+    g_settings.Watermark.Fonts = "No Such Face Here,Arial,Another Missing Face,DejaVu Sans";
+    g_settings.Watermark.Font = "";
+    QVERIFY(OpenPreferencesOn(kWatermarkPage));
+    const BuiltRow& font = Row("Watermark", "Font");
+    const auto* model = qobject_cast<const QStandardItemModel*>(font.combo->model());
+    QVERIFY(model);
+    QStringList enabled;
+    for (int i = 0; i < font.combo->count(); ++i)
+      enabled << font.combo->itemText(i) + (model->item(i)->isEnabled() ? "" : " (greyed)");
+    QCOMPARE(enabled, QStringList({"No Such Face Here (greyed)", "Arial", "Another Missing Face (greyed)",
+                                   "DejaVu Sans"}));
+    QCOMPARE(font.combo->currentText(), QString("Arial"));
+    PressOk();
+    QCOMPARE(g_settings.Watermark.Fonts, std::string("No Such Face Here,Arial,Another Missing Face,DejaVu Sans"));
+    QCOMPARE(g_settings.Watermark.Font, std::string("Arial"));
   }
 
   void chooseFontAddsTheFaceWithoutCommas() {
