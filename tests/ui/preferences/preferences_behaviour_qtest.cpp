@@ -1,6 +1,7 @@
 // What the Preferences pages do while they are open: the slider pairs, the
 // enable and visibility rules, the choosers, OK's derived values, the
 // rebuild of the main window and the Defaults button.
+#include <QDateTimeEdit>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QPushButton>
@@ -469,10 +470,16 @@ class PreferencesBehaviourTest : public QObject {
   }
 
   void theDateFieldStoresTheChosenTime() {
+    // Date values count local wall-clock seconds, whatever the time zone:
+    // in New York too the field shows and stores the wall clock's time.
+    const ScopedTimeZone zone(kNewYork);
     PreferencesSession session;
+    g_settings.Advanced.CustomTimestamp = 1000000000;  // 2001-09-09 01:46:40 on the wall clock
     QVERIFY(OpenPreferencesOn(kAdvancedPage));
-    // Date values count local wall-clock seconds, whatever the time zone.
-    Row("Advanced", "Custom Timestamp").date->setDateTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC));
+    QDateTimeEdit* date = Row("Advanced", "Custom Timestamp").date;
+    QCOMPARE(date->text(), QString("2001/09/09 01:46"));
+    date->setDateTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC));
+    QCOMPARE(date->text(), QString("2001/02/03 04:05"));
     PressOk();
     QCOMPARE(g_settings.Advanced.CustomTimestamp, int64_t(981173106));
   }
