@@ -12,6 +12,7 @@
 #include "batch/worker.h"
 #include "i18n/format_text.h"
 #include "i18n/text_table.h"
+#include "ui/aux/owned_window.h"
 #include "ui/main/main_window.h"
 #include "ui/message_box.h"
 #include "ui/ui_text.h"
@@ -56,6 +57,8 @@ void SetProgressObserver(std::function<void(ProgressDialog&)> observer) { g_obse
 // main window does not disable it; the window system still knows it belongs
 // to the main window.
 ProgressDialog::ProgressDialog(QWidget* owner, int total) : owner_(owner), total_(total) {
+  // A title bar with a close box, no minimise or maximise buttons.
+  setWindowFlags(kCaptionAndCloseBox);
   setWindowTitle(UiText("Dialog", "Convert Progress"));
   setFixedSize(300, 130);
   FileLine = new QLabel(this);
