@@ -1,5 +1,8 @@
 #include "ui/main/input_field.h"
 
+#include <QString>
+#include <QStringList>
+
 #include "app/text_util.h"
 #include "platform/files.h"
 #include "ui/main/main_window.h"
