@@ -107,9 +107,16 @@ TEST_F(WindowPosition, APositionOffTheScreensIsPulledBackWhole) {
     EXPECT_LE(frame.x + frame.width, XDisplay::kWidth) << c.name << ": " << DescribeRect(frame);
     EXPECT_LE(frame.y + frame.height, XDisplay::kHeight) << c.name << ": " << DescribeRect(frame);
     // Pulled no further than needed: against the edge it had left.
-    if (c.x > XDisplay::kWidth) EXPECT_EQ(frame.x + frame.width, XDisplay::kWidth) << c.name;
-    if (c.y > XDisplay::kHeight) EXPECT_EQ(frame.y + frame.height, XDisplay::kHeight) << c.name;
-    if (c.x < 0) EXPECT_EQ(frame.x, 0) << c.name;
+    if (c.x > XDisplay::kWidth) {
+      EXPECT_EQ(frame.x + frame.width, XDisplay::kWidth) << c.name;
+    }
+    if (c.y > XDisplay::kHeight) {
+      EXPECT_EQ(frame.y + frame.height, XDisplay::kHeight) << c.name;
+    }
+    if (c.x < 0) {
+      EXPECT_EQ(frame.x, 0) << c.name;
+      EXPECT_EQ(frame.y, 0) << c.name;
+    }
   }
 }
 
