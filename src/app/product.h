@@ -6,6 +6,9 @@
 inline constexpr const char* kProductName = "Tarnwick PCD to JPG";
 inline constexpr int kVersionNumber = 290;
 inline constexpr const char* kShortName = "velmora";
+// The name the desktop knows the program by: its desktop entry and its
+// software-centre entry (reverse domain name of the maker's address).
+inline constexpr const char* kDesktopId = "example.tarnwick.velmora";
 
 // First space-separated word of the product name: the maker's folder.
 std::string MakerFolderName();

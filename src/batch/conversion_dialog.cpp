@@ -1,5 +1,8 @@
 #include "batch/conversion_dialog.h"
 
+#include <string>
+#include <vector>
+
 #include "app/formats.h"
 #include "app/job_state.h"
 #include "app/product.h"
@@ -14,16 +17,35 @@
 #include "i18n/text_table.h"
 #include "platform/files.h"
 #include "ui/format_combo.h"
+#include "ui/main/input_field.h"
 #include "ui/main/main_window.h"
 #include "ui/message_box.h"
 
 namespace {
 
+// The input set of the field's inputs: one file is admitted as it always
+// was; folders and several inputs are walked for their image packs.
+void AdmitFieldInputs(const std::vector<std::string>& inputs) {
+  if (inputs.size() == 1 && !IsFolderInput(inputs.front())) AdmitInput(inputs.front());
+  else SetInputs(inputs);
+}
+
+// A missing folder, or nothing to convert: the message that says which.
+std::string InputCheck(const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs)
+    if (IsFolderInput(input) && !IsFolder(input))
+      return FormatText(GetText("Msg", "Invalid input folder"), WithTrailingSlash(input));
+  if (!CurrentInputSet().empty()) return "";
+  for (const std::string& input : inputs)
+    if (IsFolderInput(input)) return FormatText(GetText("Msg", "Empty input folder"), WithTrailingSlash(input));
+  return GetText("Msg", "Empty input files");
+}
+
 // The first failed check's message, or "" when all pass. `stopsStatus` says
 // whether the status line reads "Conversion stopped" for it.
-std::string FailedCheck(bool& stopsStatus) {
+std::string FailedCheck(const std::vector<std::string>& inputs, bool& stopsStatus) {
   stopsStatus = true;
-  if (CurrentInputSet().empty()) return GetText("Msg", "Empty input files");
+  if (std::string message = InputCheck(inputs); !message.empty()) return message;
   if (g_job.OutputFolder.empty()) return GetText("Msg", "Empty output folder");
   g_job.OutputFolder = WithTrailingSlash(g_job.OutputFolder);
   if (!IsFolder(g_job.OutputFolder)) return FormatText(GetText("Msg", "Invalid output folder"), g_job.OutputFolder);
@@ -45,14 +67,15 @@ std::string FailedCheck(bool& stopsStatus) {
 void StartConversion() {
   MainWindow* window = TheMainWindow();
   if (!window) return;
-  g_job.CurrentInput = Trim(window->InputFileField->text().toStdString(), " \t");
-  AdmitInput(g_job.CurrentInput);
+  const std::vector<std::string> inputs = FieldInputs();
+  g_job.CurrentInput = inputs.empty() ? "" : inputs.front();
+  AdmitFieldInputs(inputs);
   g_job.OutputFolder = Trim(window->OutputFolderCombo->currentText().toStdString(), " \t");
   g_job.OutputFormat = SelectedFormatKey(window->OutputFormatCombo, ProductFormats().output);
   SetStatusText(GetText("General", "Preparing"));
 
   bool stopsStatus = true;
-  if (const std::string message = FailedCheck(stopsStatus); !message.empty()) {
+  if (const std::string message = FailedCheck(inputs, stopsStatus); !message.empty()) {
     if (stopsStatus) SetStatusText(GetText("Msg", "Conversion is not complete"));
     ShowWarning(message);
     ReleaseWatermarkFont();

@@ -12,6 +12,7 @@
 #include "batch/worker.h"
 #include "i18n/format_text.h"
 #include "i18n/text_table.h"
+#include "ui/aux/owned_window.h"
 #include "ui/main/main_window.h"
 #include "ui/message_box.h"
 #include "ui/ui_text.h"
@@ -27,10 +28,25 @@ std::function<void(ProgressDialog&)> g_observer;
 
 bool AskBreakConversion() {
   if (g_breakQuestion) return g_breakQuestion();
-  return ShowMessage(MessageKind::Question, GetText("Msg", "Warning"), GetText("Msg", "Ask break conversion"));
+  return ShowMessage(MessageKind::WarningQuestion, GetText("Msg", "Warning"), GetText("Msg", "Ask break conversion"));
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The path, or the longest form of it shortened in the middle that fits the
+// line, measured in the label's own font: an average character width
+// misjudges proportional faces and lets the label cut the end off.
+QString FittingFileText(const QFontMetrics& metrics, const std::string& file) {
+  const auto fits = [&](const std::string& text) { return metrics.horizontalAdvance(Q(text)) <= kLineWidth; };
+  if (fits(file)) return Q(file);
+  int shortest = 3, longest = int(file.size());  // ShortenMiddle at `shortest` always fits
+  while (shortest < longest) {
+    const int middle = (shortest + longest + 1) / 2;
+    if (fits(ShortenMiddle(file, middle))) shortest = middle;
+    else longest = middle - 1;
+  }
+  return Q(ShortenMiddle(file, shortest));
+}
 
 }  // namespace
 
@@ -41,6 +57,8 @@ void SetProgressObserver(std::function<void(ProgressDialog&)> observer) { g_obse
 // main window does not disable it; the window system still knows it belongs
 // to the main window.
 ProgressDialog::ProgressDialog(QWidget* owner, int total) : owner_(owner), total_(total) {
+  // A title bar with a close box, no minimise or maximise buttons.
+  setWindowFlags(kCaptionAndCloseBox);
   setWindowTitle(UiText("Dialog", "Convert Progress"));
   setFixedSize(300, 130);
   FileLine = new QLabel(this);
@@ -61,8 +79,6 @@ ProgressDialog::ProgressDialog(QWidget* owner, int total) : owner_(owner), total
     TimeLine->hide();
     Bar->move(10, 50);
   }
-  const int measured = QFontMetrics(font()).horizontalAdvance("abc123:\\-") / 9;
-  characterWidth_ = measured > 0 ? measured : 7;
   if (owner) {
     move(owner->geometry().center() - rect().center());
     winId();
@@ -76,8 +92,7 @@ std::string ProgressDialog::ProgressText(int index) const {
 
 void ProgressDialog::ShowProgress(int index, const std::string& file, int64_t lastDuration) {
   setWindowTitle(Q(GetText("Dialog", "Convert Progress") + " " + ProgressText(index)));
-  const int maxChars = kLineWidth / characterWidth_;
-  FileLine->setText(Q(characterWidth_ * int(file.size()) > kLineWidth ? ShortenMiddle(file, maxChars) : file));
+  FileLine->setText(FittingFileText(QFontMetrics(FileLine->font()), file));
   if (total_ >= kFewFiles && lastDuration != 0)
     TimeLine->setText(Q(FormatText(GetText("Dialog", "Time Remaining"),
                                    FormatDuration(lastDuration * (total_ - index + 1)))));

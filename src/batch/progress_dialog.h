@@ -42,7 +42,6 @@ class ProgressDialog : public QDialog {
   WorkerRun run_;
   int total_;
   int converted_ = 0;
-  int characterWidth_;
   int shown_ = 0;
   bool stopped_ = false;
   bool ended_ = false;

@@ -2,14 +2,31 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+// Byte offsets at which the UTF-8 characters of text begin, then its size.
+std::vector<size_t> CharacterStarts(const std::string& text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  starts.push_back(text.size());
+  return starts;
+}
+
+}  // namespace
 
 #include "i18n/format_text.h"
 #include "i18n/text_table.h"
 
 std::string ShortenMiddle(const std::string& text, int n) {
-  if (text.empty() || int64_t(text.size()) <= n) return text;
+  // Counted in characters, so a cut never splits one.
+  const std::vector<size_t> starts = CharacterStarts(text);
+  const size_t characters = starts.size() - 1;
+  if (characters == 0 || int64_t(characters) <= n) return text;
   const size_t k = size_t(n > 3 ? (n - 3) / 2 : 0);
-  return text.substr(0, k) + "..." + text.substr(text.size() - k);
+  return text.substr(0, starts[k]) + "..." + text.substr(starts[characters - k]);
 }
 
 std::string FormatDuration(int64_t milliseconds) {

@@ -1,5 +1,6 @@
 #include "cli/option_values.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/text_util.h"
@@ -23,7 +24,8 @@ std::string OptionValue(const ArgumentList& arguments, size_t i) {
 int32_t ReadNumber(std::string_view text) { return int32_t(uint32_t(ReadLeadingInteger(text, true))); }
 
 float ReadDecimal(std::string_view text) {
-  std::string_view digits = text;
+  // Blanks after "=" are skipped, as for whole numbers ("--gamma= 2.5").
+  std::string_view digits = text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
   if (digits.starts_with('+')) digits.remove_prefix(1);
   float value = 0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,

@@ -19,7 +19,8 @@ std::string OptionValue(const ArgumentList& arguments, size_t i);
 // hexadecimal digits, or "%" and binary digits, up to the first other
 // character, kept in 32 bits. No digits give 0.
 int32_t ReadNumber(std::string_view text);
-// A decimal number with "." as the decimal point; anything else gives 0.
+// A decimal number with "." as the decimal point, after blanks and tabs;
+// anything else gives 0.
 float ReadDecimal(std::string_view text);
 // Removes every leading and trailing double quote.
 std::string StripQuotes(std::string_view text);

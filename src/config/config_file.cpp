@@ -126,7 +126,8 @@ void LoadConfig() {
 void SaveConfig() {
   if (g_settings.App.ConfigPath.empty()) return;
   const std::string content = ConfigText();
-  ReplaceFileSafely(g_settings.App.ConfigPath, [&](FILE* file) {
+  // A user may keep config.ini writable in a folder that is not.
+  ReplaceOrRewriteFile(g_settings.App.ConfigPath, [&](FILE* file) {
     return std::fwrite(content.data(), 1, content.size(), file) == content.size();
   });
 }

@@ -23,9 +23,12 @@ bool IniFile::Load(const std::string& path) {
 void IniFile::Parse(std::string_view content) {
   sections_.clear();
   index_.clear();
-  const std::string text = content.starts_with(kUtf8ByteOrderMark)
-                               ? std::string(content.substr(kUtf8ByteOrderMark.size()))
-                               : Latin1ToUtf8(content);
+  // Editors save UTF-8 without the mark, so a file without it is taken for
+  // UTF-8 too when it is valid as such; ISO 8859-1 text almost never is.
+  std::string text;
+  if (content.starts_with(kUtf8ByteOrderMark)) text = content.substr(kUtf8ByteOrderMark.size());
+  else if (IsValidUtf8(content)) text = content;
+  else text = Latin1ToUtf8(content);
   IniSection* current = nullptr;
   size_t start = 0;
   while (start < text.size()) {

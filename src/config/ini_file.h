@@ -1,7 +1,8 @@
 #pragma once
 // Reader of INI files as the program's settings files are written: UTF-8
-// with a byte-order mark, otherwise ISO 8859-1; ";" comments; section and
-// key names matched regardless of letter case.
+// with a byte-order mark; without one UTF-8 when the bytes are valid UTF-8,
+// otherwise ISO 8859-1; ";" comments; section and key names matched
+// regardless of letter case.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kDefaultReplyWait = 10000;
-constexpr int kWaitStep = 20;
 constexpr size_t kReceiveBufferSize = 2048;
 constexpr const char* kBlankLine = "\r\n\r\n";
 constexpr size_t kBodyCharacters = 3;
@@ -43,30 +43,43 @@ struct AddressListDeleter {
 };
 using AddressList = std::unique_ptr<addrinfo, AddressListDeleter>;
 
-// Waits up to `milliseconds` for the events; false on time-out or error.
-bool WaitFor(int fd, short events, int milliseconds) {
+// The end of the whole exchange: connecting, sending and receiving share
+// one limit, so a server that trickles its reply cannot hold the window
+// longer than that.
+class Deadline {
+ public:
+  Deadline() : end_(MillisecondClock() + g_replyWait) {}
+  // Milliseconds left, 0 once the limit has passed.
+  int Remaining() const { return int(std::max<int64_t>(0, end_ - MillisecondClock())); }
+
+ private:
+  int64_t end_;
+};
+
+// Waits until the events or the deadline; false on time-out or error.
+bool WaitFor(int fd, short events, const Deadline& deadline) {
   pollfd entry{fd, events, 0};
   for (;;) {
-    const int ready = poll(&entry, 1, milliseconds);
+    const int ready = poll(&entry, 1, deadline.Remaining());
     if (ready >= 0) return ready > 0;
     if (errno != EINTR) return false;
   }
 }
 
-// A non-blocking connection to one address; the connect itself is bounded
-// by the reply wait, so an address that swallows the request cannot hold
-// the window for the system's long connect time-out.
-bool ConnectWithin(int fd, const addrinfo& address, int milliseconds) {
+// A non-blocking connection to one address, so an address that swallows
+// the request cannot hold the window for the system's long connect
+// time-out.
+bool ConnectWithin(int fd, const addrinfo& address, const Deadline& deadline) {
   if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) return false;
   if (connect(fd, address.ai_addr, address.ai_addrlen) == 0) return true;
-  if (errno != EINPROGRESS || !WaitFor(fd, POLLOUT, milliseconds)) return false;
+  if (errno != EINPROGRESS || !WaitFor(fd, POLLOUT, deadline)) return false;
   int error = 0;
   socklen_t length = sizeof(error);
   return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
 // An open connection to the host and port, or an invalid socket.
-std::unique_ptr<Socket> Connect(const UrlParts& parts) {
+std::unique_ptr<Socket> Connect(const UrlParts& parts, const Deadline& deadline) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -75,12 +88,12 @@ std::unique_ptr<Socket> Connect(const UrlParts& parts) {
   const AddressList addresses(found);
   for (const addrinfo* address = addresses.get(); address; address = address->ai_next) {
     auto socket = std::make_unique<Socket>(::socket(address->ai_family, address->ai_socktype, address->ai_protocol));
-    if (socket->Fd() >= 0 && ConnectWithin(socket->Fd(), *address, g_replyWait)) return socket;
+    if (socket->Fd() >= 0 && ConnectWithin(socket->Fd(), *address, deadline)) return socket;
   }
   return nullptr;
 }
 
-bool SendAll(int fd, const std::string& text) {
+bool SendAll(int fd, const std::string& text, const Deadline& deadline) {
   size_t sent = 0;
   while (sent < text.size()) {
     const ssize_t n = send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
@@ -89,7 +102,7 @@ bool SendAll(int fd, const std::string& text) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && errno == EAGAIN) {
-      if (!WaitFor(fd, POLLOUT, g_replyWait)) return false;
+      if (!WaitFor(fd, POLLOUT, deadline)) return false;
     } else {
       return false;
     }
@@ -97,18 +110,11 @@ bool SendAll(int fd, const std::string& text) {
   return true;
 }
 
-// Waits in 20 ms steps until the first data (or the peer's close) arrives.
-bool AwaitReply(int fd) {
-  const int64_t start = MillisecondClock();
-  while (!WaitFor(fd, POLLIN, kWaitStep))
-    if (MillisecondClock() - start > g_replyWait) return false;
-  return true;
-}
-
-// Receives until the peer closes, an error, or the buffer is full. Chunks
-// are stored one after the other, so a reply that arrives in pieces stays
-// whole; a stalled peer ends the reading after one more reply wait.
-std::string ReceiveReply(int fd) {
+// Receives until the peer closes, an error, or the buffer is full; false
+// when the deadline comes first, since a reply cut short could name a
+// wrong version ("29" of "291"). Chunks are stored one after the other, so
+// a reply that arrives in pieces stays whole.
+bool ReceiveReply(int fd, const Deadline& deadline, std::string& reply) {
   char buffer[kReceiveBufferSize] = {};
   size_t received = 0;
   while (received < kReceiveBufferSize) {
@@ -118,12 +124,13 @@ std::string ReceiveReply(int fd) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && errno == EAGAIN) {
-      if (!WaitFor(fd, POLLIN, g_replyWait)) break;
+      if (!WaitFor(fd, POLLIN, deadline)) return false;
     } else {
       break;
     }
   }
-  return std::string(buffer, strnlen(buffer, received));
+  reply.assign(buffer, strnlen(buffer, received));
+  return true;
 }
 
 std::string RequestText(const UrlParts& parts, const std::string& userAgent) {
@@ -177,11 +184,13 @@ std::string HttpGetBody(const std::string& url, const std::string& userAgent) {
   if (url.empty()) return "";
   const UrlParts parts = SplitUrl(url);
   if (parts.host.empty() || parts.port == 0) return "";
-  const std::unique_ptr<Socket> socket = Connect(parts);
+  const Deadline deadline;
+  const std::unique_ptr<Socket> socket = Connect(parts, deadline);
   if (!socket) return "";
-  if (!SendAll(socket->Fd(), RequestText(parts, userAgent))) return "";
-  if (!AwaitReply(socket->Fd())) return "";
-  return ReplyBodyPrefix(ReceiveReply(socket->Fd()));
+  if (!SendAll(socket->Fd(), RequestText(parts, userAgent), deadline)) return "";
+  std::string reply;
+  if (!ReceiveReply(socket->Fd(), deadline, reply)) return "";
+  return ReplyBodyPrefix(reply);
 }
 
 void SetReplyWaitMilliseconds(int milliseconds) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -69,21 +70,23 @@ bool WriteAndClose(int fd, const std::function<bool(FILE*)>& write) {
   return written && closed;
 }
 
-}  // namespace
+// NoTemporaryFile: the folder's permissions refused the temporary file and
+// nothing was touched. A full disk is a failure: rewriting in place there
+// would lose the file.
+enum class Outcome { Replaced, Failed, NoTemporaryFile };
 
-bool ReplaceFileSafely(const std::string& requestedPath, const std::function<bool(FILE*)>& write) {
-  const std::string path = LinkTarget(requestedPath);
-  if (path.empty() || FilePart(path).empty()) return false;
+// The replacement through a temporary file; `path` is the link target.
+Outcome Replace(const std::string& path, const std::function<bool(FILE*)>& write) {
   struct stat existing {};
   const bool exists = stat(path.c_str(), &existing) == 0;
-  if (exists && (!S_ISREG(existing.st_mode) || access(path.c_str(), W_OK) != 0)) return false;
+  if (exists && (!S_ISREG(existing.st_mode) || access(path.c_str(), W_OK) != 0)) return Outcome::Failed;
   SweepStaleRunFiles(FolderPart(path));
   std::string temporary = RunFilePattern(FolderPart(path));
   int fd = -1;
   {
     const auto lock = LockRunFiles();
     fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
+    if (fd < 0) return errno == EACCES || errno == EPERM ? Outcome::NoTemporaryFile : Outcome::Failed;
     RememberRunFile(temporary);
   }
   fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode());
@@ -100,6 +103,38 @@ bool ReplaceFileSafely(const std::string& requestedPath, const std::function<boo
     if (!replaced) DeleteFile(temporary);
     ForgetRunFile(temporary);
   }
-  if (replaced) SyncFolder(FolderPart(path));
-  return replaced;
+  if (!replaced) return Outcome::Failed;
+  SyncFolder(FolderPart(path));
+  return Outcome::Replaced;
+}
+
+// The file written through where it is; never through a link.
+bool Rewrite(const std::string& path, const std::function<bool(FILE*)>& write) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, NewFileMode());
+  if (fd < 0) return false;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return false;
+  }
+  return WriteAndClose(fd, write);
+}
+
+}  // namespace
+
+bool ReplaceFileSafely(const std::string& requestedPath, const std::function<bool(FILE*)>& write) {
+  const std::string path = LinkTarget(requestedPath);
+  if (path.empty() || FilePart(path).empty()) return false;
+  return Replace(path, write) == Outcome::Replaced;
+}
+
+bool ReplaceOrRewriteFile(const std::string& requestedPath, const std::function<bool(FILE*)>& write) {
+  const std::string path = LinkTarget(requestedPath);
+  if (path.empty() || FilePart(path).empty()) return false;
+  switch (Replace(path, write)) {
+    case Outcome::Replaced: return true;
+    case Outcome::Failed: return false;
+    case Outcome::NoTemporaryFile: return Rewrite(path, write);
+  }
+  return false;
 }

@@ -12,3 +12,9 @@
 
 // `write` fills the open temporary file and says whether it succeeded.
 bool ReplaceFileSafely(const std::string& path, const std::function<bool(FILE*)>& write);
+
+// ReplaceFileSafely; but when the folder refuses the temporary file (a
+// folder the user may not write to, holding a file the user may), the file
+// is rewritten in place instead: created or truncated, then written. Only
+// then, since a write that fails half-way leaves a partial file.
+bool ReplaceOrRewriteFile(const std::string& path, const std::function<bool(FILE*)>& write);

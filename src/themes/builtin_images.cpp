@@ -15,6 +15,11 @@ bool PutPicture(const EmbeddedPicture& embedded, const Picture& picture) {
       return ButtonImages.Replace(embedded.name, picture);
     case EmbeddedSet::Icons:
       return MenuIcons.Replace(embedded.name, picture) && ToolbarIcons.Replace(embedded.name, picture);
+    case EmbeddedSet::LargeIcons:
+      return MenuIcons.ReplaceLarge(embedded.name, picture) && ToolbarIcons.ReplaceLarge(embedded.name, picture);
+    case EmbeddedSet::ProgramIcon:
+      ProgramIcons.push_back(picture);
+      return true;
     case EmbeddedSet::Banner:
       BannerImage = picture;
       return true;
@@ -26,12 +31,16 @@ bool EverySlotFilled() {
   for (const ImageSet* set : {&ButtonImages, &MenuIcons, &ToolbarIcons})
     for (const std::string& name : set->Table().names)
       if (set->Find(name).IsEmpty()) return false;
-  return !BannerImage.IsEmpty();
+  for (const ImageSet* set : {&MenuIcons, &ToolbarIcons})
+    for (const std::string& name : set->Table().names)
+      if (set->FindLarge(name).IsEmpty()) return false;
+  return !BannerImage.IsEmpty() && !ProgramIcons.empty();
 }
 
 }  // namespace
 
 bool LoadBuiltInImages() {
+  ProgramIcons.clear();
   bool decoded = true;
   for (size_t i = 0; i < kEmbeddedPictureCount; ++i) {
     const EmbeddedPicture& embedded = kEmbeddedPictures[i];

@@ -3,11 +3,13 @@
 // by tools/artwork, which draws them.
 #include <cstddef>
 
-enum class EmbeddedSet { Buttons, Icons, Banner };
+// LargeIcons: the icons at twice their size; ProgramIcon: the program's own
+// icon, named by its size in pixels.
+enum class EmbeddedSet { Buttons, Icons, LargeIcons, ProgramIcon, Banner };
 
 struct EmbeddedPicture {
   EmbeddedSet set;
-  const char* name;  // the image-set name; "" for the banner
+  const char* name;  // the image-set name; the size of a program icon; "" for the banner
   const unsigned char* png;
   size_t size;
 };

@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/settings.h"
@@ -30,23 +31,30 @@ constexpr int kFixedPictureSize = 16;
 
 std::string themeFolderOverride;
 
-// A slot a package picture goes to.
+// A slot a package picture goes to; `large` for the picture at twice the
+// size (a desktop scaled by 2).
 struct PictureTarget {
   ImageSet* set;
   std::string name;
+  bool large;
 };
 
-// Notes, by entry name, the slots of one set that the package can fill.
+// Notes, by entry name, the slots of one set that the package can fill, at
+// the size and, where the package holds it, at twice the size.
 void CollectTargets(ImageSet& set, const std::string& group, int size, const std::string& config,
                     const std::map<std::string, int64_t>& entrySizes,
                     std::map<std::string, std::vector<PictureTarget>>& targets) {
   for (const std::string& name : set.Table().names) {
     const std::string value = ReadConfigValue(config, group, name);
     if (value.empty()) continue;
-    const std::string entry = ThemePictureEntryName(value, size);
-    const auto noted = entrySizes.find(entry);
-    if (noted == entrySizes.end() || noted->second <= 0) continue;
-    targets[entry].push_back({&set, name});
+    for (const bool large : {false, true}) {
+      const std::string entry = ThemePictureEntryName(value, large ? 2 * size : size);
+      // A picture named by its file has one size only.
+      if (large && entry == ThemePictureEntryName(value, size)) continue;
+      const auto noted = entrySizes.find(entry);
+      if (noted == entrySizes.end() || noted->second <= 0) continue;
+      targets[entry].push_back({&set, name, large});
+    }
   }
 }
 
@@ -138,11 +146,20 @@ bool LoadThemeImages(bool buttons, bool menuIcons, bool toolbarIcons) {
 
   std::set<std::string> entries;
   for (const auto& target : targets) entries.insert(target.first);
+  std::map<std::string, Picture> decoded;
   ReadZipEntries(path, entries, [&](const std::string& entry, std::string_view data) {
     Picture picture;
-    if (!DecodePng(data, picture)) return;
-    for (const PictureTarget& target : targets.at(entry)) target.set->Replace(target.name, picture);
+    if (DecodePng(data, picture)) decoded[entry] = std::move(picture);
   });
+  // The pictures first, since each takes its slot's large picture away;
+  // then the large ones that go with them, and only those.
+  std::set<std::pair<const ImageSet*, std::string>> replaced;
+  for (const auto& [entry, picture] : decoded)
+    for (const PictureTarget& target : targets.at(entry))
+      if (!target.large && target.set->Replace(target.name, picture)) replaced.insert({target.set, target.name});
+  for (const auto& [entry, picture] : decoded)
+    for (const PictureTarget& target : targets.at(entry))
+      if (target.large && replaced.contains({target.set, target.name})) target.set->ReplaceLarge(target.name, picture);
   return true;
 }
 

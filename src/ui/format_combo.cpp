@@ -21,7 +21,7 @@ void FillFormatCombo(QComboBox* combo, const std::vector<std::string>& keys, con
   for (size_t position = 0; position < keys.size(); ++position) {
     if (keys[position].empty()) continue;
     if (keys[position] == selectedKey) selected = combo->count();
-    combo->addItem(IconOf(MenuIcons.Find("New")), QString::fromStdString(ItemText(keys[position], withDescriptions)),
+    combo->addItem(IconOf(MenuIcons, "New"), QString::fromStdString(ItemText(keys[position], withDescriptions)),
                    int(position));
   }
   combo->setCurrentIndex(combo->count() ? selected : -1);

@@ -21,6 +21,8 @@ bool ShowMessage(MessageKind kind, const std::string& title, const std::string& 
     case MessageKind::Information: QMessageBox::information(parent, qtTitle, qtText); return true;
     case MessageKind::Question:
       return QMessageBox::question(parent, qtTitle, qtText, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    case MessageKind::WarningQuestion:
+      return QMessageBox::warning(parent, qtTitle, qtText, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   }
   return false;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The windowed messages: a box with a title and text from the text table
-// and an icon; a question has Yes and No.
+// and an icon; a question has Yes and No, under the question icon or, for
+// one that warns of a loss, the warning icon.
 #include <functional>
 #include <string>
 
-enum class MessageKind { Warning, Error, Information, Question };
+enum class MessageKind { Warning, Error, Information, Question, WarningQuestion };
 
 // Shows the box over the main window; true for Yes (questions) or OK.
 bool ShowMessage(MessageKind kind, const std::string& title, const std::string& text);

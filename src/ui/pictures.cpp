@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "themes/image_sets.h"
+
 QPixmap PixmapOf(const Picture& picture) {
   if (picture.IsEmpty()) return QPixmap();
   const QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4,
@@ -9,7 +11,17 @@ QPixmap PixmapOf(const Picture& picture) {
   return QPixmap::fromImage(image.copy());  // the copy owns its pixels
 }
 
-QIcon IconOf(const Picture& picture) {
-  const QPixmap pixmap = PixmapOf(picture);
-  return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+QIcon IconOf(const ImageSet& set, const std::string& name) {
+  const QPixmap pixmap = PixmapOf(set.Find(name));
+  if (pixmap.isNull()) return QIcon();
+  QIcon icon(pixmap);
+  if (const QPixmap large = PixmapOf(set.FindLarge(name)); !large.isNull()) icon.addPixmap(large);
+  return icon;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const Picture& picture : ProgramIcons)
+    if (const QPixmap pixmap = PixmapOf(picture); !pixmap.isNull()) icon.addPixmap(pixmap);
+  return icon;
 }

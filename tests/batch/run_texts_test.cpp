@@ -12,6 +12,9 @@ TEST(RunTexts, ShortenMiddleKeepsBothEnds) {
   EXPECT_EQ(ShortenMiddle(std::string(40, 'a'), 40), std::string(40, 'a'));
   EXPECT_EQ(ShortenMiddle("", 3), "");
   EXPECT_EQ(ShortenMiddle("abcdefghij", 7), "ab...ij");
+  // Whole characters: "é" is two bytes and one character.
+  EXPECT_EQ(ShortenMiddle("\xC3\xA9\xC3\xA9\xC3\xA9--\xC3\xA9\xC3\xA9\xC3\xA9", 7), "\xC3\xA9\xC3\xA9...\xC3\xA9\xC3\xA9");
+  EXPECT_EQ(ShortenMiddle("\xC3\xA9\xC3\xA9\xC3\xA9", 3), "\xC3\xA9\xC3\xA9\xC3\xA9");
 }
 
 TEST(RunTexts, FormatDurationCountsWholeSeconds) {

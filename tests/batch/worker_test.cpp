@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "support/conversion_test.h"
+#include "support/program_state.h"
 
 namespace {
 
@@ -56,15 +57,23 @@ TEST_F(Worker, AFailedFileLeavesTheNamingValues) {
   EXPECT_EQ(g_job.RandomNumber, 77);
 }
 
+// In New York, where local dates and UTC differ: the file's own date is
+// copied as it is, a custom date counts wall-clock time.
 TEST_F(Worker, FileDatesFollowTheTimestampSetting) {
-  const int64_t may2001 = 989132889;  // 2001-05-06 07:08:09 counted in local wall-clock time
-  struct timespec inputDate {TimeFromLocalDate(may2001), 0};
+  const ScopedTimeZone zone(kNewYork);
+  const time_t may2001 = 989147289;  // 2001-05-06 11:08:09 UTC, 07:08:09 EDT
+  struct timespec inputDate {may2001, 0};
   ASSERT_TRUE(SetModificationTime(input, inputDate));
   const struct {
     uint8_t mode;
     int64_t custom;
-    int64_t expected;  // local date of the output, 0 for "about now"
-  } cases[] = {{1, 0, may2001}, {2, 1000000000, 1000000000}, {0, 1000000000, 0}};
+    time_t expected;  // modification time of the output, 0 for "about now"
+  } cases[] = {{1, 0, may2001},
+               // 2001-09-09 01:46:40 on the wall clock, 05:46:40 UTC (EDT)
+               {2, 1000000000, 1000000000 + 4 * 3600},
+               // 2001-01-01 00:00:00 on the wall clock, 05:00:00 UTC (EST)
+               {2, 978307200, 978307200 + 5 * 3600},
+               {0, 1000000000, 0}};
   for (const auto& c : cases) {
     g_settings.Advanced.FileTimestamp = c.mode;
     g_settings.Advanced.CustomTimestamp = c.custom;
@@ -72,9 +81,9 @@ TEST_F(Worker, FileDatesFollowTheTimestampSetting) {
     struct timespec written {};
     ASSERT_TRUE(GetModificationTime(sandbox.Path("out/photo.jpg"), written));
     if (c.expected) {
-      EXPECT_EQ(LocalDateFromTime(written.tv_sec), c.expected) << int(c.mode);
+      EXPECT_EQ(written.tv_sec, c.expected) << int(c.mode) << " " << c.custom;
     } else {
-      EXPECT_LT(std::abs(LocalDateFromTime(written.tv_sec) - LocalDateNow()), 60) << int(c.mode);
+      EXPECT_LT(std::abs(written.tv_sec - time(nullptr)), 60) << int(c.mode);
     }
   }
 }

@@ -207,12 +207,23 @@ TEST_F(ConfigFile, ReadingRules) {
   EXPECT_EQ(g_settings.Output.PngCompression, 0);
 }
 
-TEST_F(ConfigFile, TextEncodingFollowsTheByteOrderMark) {
-  LoadFrom("[Watermark]\r\nText = caf\xE9\r\n");  // ISO 8859-1
-  EXPECT_EQ(g_settings.Watermark.Text, "caf\xC3\xA9");
-  LoadFrom(kBom + "\r\n[Watermark]\r\nText = caf\xC3\xA9\r\n");
-  EXPECT_EQ(g_settings.Watermark.Text, "caf\xC3\xA9");
-  EXPECT_NE(Saved().find("Text = caf\xC3\xA9\r\n"), std::string::npos);
+TEST_F(ConfigFile, TextEncodingFollowsTheByteOrderMarkAndTheBytes) {
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"UTF-8 with the mark", kBom + "\r\n[Watermark]\r\nText = Caf\xC3\xA9\r\n"},
+      {"UTF-8 without the mark, as an editor saves it", "[Watermark]\r\nText = Caf\xC3\xA9\r\n"},
+      {"ISO 8859-1", "[Watermark]\r\nText = Caf\xE9\r\n"},
+  };
+  for (const auto& c : cases) {
+    LoadFrom(c.file);
+    EXPECT_EQ(g_settings.Watermark.Text, "Caf\xC3\xA9") << c.name;
+    // Saved with the mark, and read back the same.
+    EXPECT_NE(Saved().find("Text = Caf\xC3\xA9\r\n"), std::string::npos) << c.name;
+    LoadConfig();
+    EXPECT_EQ(g_settings.Watermark.Text, "Caf\xC3\xA9") << c.name;
+  }
 }
 
 TEST_F(ConfigFile, SpecialGammaValuesSurviveASave) {
@@ -383,7 +394,9 @@ TEST_F(ConfigFile, SavingReplacesTheFileALinkPointsTo) {
   EXPECT_TRUE(ReadFile(real).starts_with(kBom));
 }
 
-TEST_F(ConfigFile, UnwritableFolderOrFileKeepsTheOldFile) {
+// A file the user may write in a folder the user may not is rewritten in
+// place: the folder refuses the temporary file of the safe replacement.
+TEST_F(ConfigFile, AnUnwritableFileKeepsItsOldContentAndAWritableOneIsSaved) {
   // Root writes anywhere, so the save runs in a child as an ordinary user.
   const struct {
     const char* name;
@@ -391,8 +404,9 @@ TEST_F(ConfigFile, UnwritableFolderOrFileKeepsTheOldFile) {
     bool saved;
   } cases[] = {
       {"writable", 0777, 0666, true},
-      {"read-only folder", 0555, 0666, false},
+      {"read-only folder, writable file", 0555, 0666, true},
       {"read-only file", 0777, 0444, false},
+      {"read-only folder and file", 0555, 0444, false},
   };
   ASSERT_EQ(chmod(sandbox_.Root().c_str(), 0755), 0);
   FixedDefaults();

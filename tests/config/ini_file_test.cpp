@@ -30,6 +30,25 @@ TEST(IniFile, KeysBeforeAnySectionAndLatin1) {
   EXPECT_EQ(file.Value("S", "k"), "\xC3\xA9t\xC3\xA9");
 }
 
+// A profile written in an editor that leaves the byte-order mark out.
+TEST(IniFile, Utf8WithoutTheMark) {
+  const struct {
+    std::string content;
+    std::string value;
+  } cases[] = {
+      {"[S]\nk=Caf\xC3\xA9\n", "Caf\xC3\xA9"},
+      {"[S]\nk=\xE2\x82\xAC 5\n", "\xE2\x82\xAC 5"},
+      // One byte that cannot be UTF-8 makes the whole file ISO 8859-1.
+      {"[S]\nk=Caf\xC3\xA9\nl=\xFF\n", "Caf\xC3\x83\xC2\xA9"},
+      {"[S]\nk=\xC3\n", "\xC3\x83"},
+  };
+  for (const auto& c : cases) {
+    IniFile file;
+    file.Parse(c.content);
+    EXPECT_EQ(file.Value("S", "k"), c.value) << c.content;
+  }
+}
+
 TEST(IniFile, RepeatedKeysKeepFileOrder) {
   IniFile file;
   file.Parse("[CLI]\na=1\nb=2\na=3\n");

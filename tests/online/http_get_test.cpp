@@ -117,6 +117,17 @@ TEST_F(HttpGetTest, AServerThatNeverAnswersEndsAfterTheWait) {
   EXPECT_TRUE(server.Request().starts_with("GET /files/velmora.dat ")) << server.Request();
 }
 
+// Each byte comes well within the limit, the whole reply well after it: the
+// limit holds for the exchange, not for each wait.
+TEST_F(HttpGetTest, ATricklingServerEndsAtTheLimitOfTheExchange) {
+  SetReplyWaitMilliseconds(300);
+  const std::string reply = ReplyWithBody("291");
+  LoopbackServer server({reply}, LoopbackServer::Behaviour::Trickle);
+  EXPECT_EQ(HttpGetBody(server.Url() + "/files/velmora.dat", "agent"), "");
+  // The client hung up long before the reply was through.
+  EXPECT_LT(server.Trickled(), reply.size() / 2);
+}
+
 TEST_F(HttpGetTest, TheUpdateCheckAsksTheVendorAddress) {
   const struct {
     std::string body;

@@ -1,7 +1,8 @@
 #pragma once
 // A one-connection HTTP server on 127.0.0.1 for the update check tests. It
 // records the request it receives, then answers with the given pieces, hangs
-// up at once, or never answers (and waits for the client to give up).
+// up at once, never answers (and waits for the client to give up), or
+// trickles the pieces a byte at a time until the client hangs up.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,7 +16,7 @@
 
 class LoopbackServer {
  public:
-  enum class Behaviour { Answer, HangUp, NeverAnswer };
+  enum class Behaviour { Answer, HangUp, NeverAnswer, Trickle };
 
   // Pieces are sent with a pause between them, so that they reach the
   // client as separate chunks.
@@ -47,6 +48,12 @@ class LoopbackServer {
     if (thread_.joinable()) thread_.join();
     return request_;
   }
+  // How many bytes a trickle sent before the client hung up, once the
+  // exchange is over.
+  size_t Trickled() {
+    if (thread_.joinable()) thread_.join();
+    return trickled_;
+  }
 
  private:
   // Bounds every wait of the server, so a client that never comes cannot
@@ -73,6 +80,15 @@ class LoopbackServer {
         if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         send(connection, pieces_[i].data(), pieces_[i].size(), MSG_NOSIGNAL);
       }
+    } else if (behaviour_ == Behaviour::Trickle) {
+      // One byte every 100 ms: a client that waits only between bytes waits
+      // for the whole reply.
+      for (const std::string& piece : pieces_)
+        for (const char byte : piece) {
+          if (send(connection, &byte, 1, MSG_NOSIGNAL) != 1) break;
+          ++trickled_;
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     } else if (behaviour_ == Behaviour::NeverAnswer) {
       while (Readable(connection) && recv(connection, buffer, sizeof(buffer), 0) > 0) {
       }
@@ -85,6 +101,7 @@ class LoopbackServer {
   int listener_ = -1;
   int port_ = 0;
   std::string request_;
+  size_t trickled_ = 0;
   std::thread thread_;
 };
 

@@ -1,5 +1,7 @@
 #include "support/program_state.h"
 
+#include <ctime>
+
 #include "app/job_state.h"
 #include "app/settings.h"
 #include "i18n/text_table.h"
@@ -21,4 +23,14 @@ ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
 ScopedEnv::~ScopedEnv() {
   if (hadValue_) setenv(name_, oldValue_.c_str(), 1);
   else unsetenv(name_);
+}
+
+ScopedTimeZone::ScopedTimeZone(const std::string& zone) {
+  zone_.emplace("TZ", zone);
+  tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone() {
+  zone_.reset();
+  tzset();
 }

@@ -59,11 +59,22 @@ TEST(BuiltInImages, EverySlotHoldsAPictureOfItsSize) {
     EXPECT_EQ(icon.height, 16) << name;
     EXPECT_EQ(ToolbarIcons.Find(name), icon) << name;
     distinct.insert(icon.rgba);
+    // Drawn again at twice the size, not enlarged.
+    const Picture& large = MenuIcons.FindLarge(name);
+    EXPECT_EQ(large.width, 32) << name;
+    EXPECT_EQ(large.height, 32) << name;
+    EXPECT_EQ(ToolbarIcons.FindLarge(name), large) << name;
   }
   EXPECT_EQ(distinct.size(), IconSlotTables.menuImages.names.size()) << "two commands share a picture";
   EXPECT_EQ(BannerImage.width, kBannerWidth);
   EXPECT_EQ(BannerImage.height, kBannerHeight);
   EXPECT_TRUE(IsOpaque(BannerImage));
+  std::vector<int> iconSizes;
+  for (const Picture& icon : ProgramIcons) {
+    EXPECT_EQ(icon.width, icon.height);
+    iconSizes.push_back(icon.width);
+  }
+  EXPECT_EQ(iconSizes, (std::vector<int>{16, 32, 48, 64, 128}));
 }
 
 // The package built beside the program, as the windowed start finds it.

@@ -179,6 +179,43 @@ TEST_F(ThemePackagesTest, ValuesNameEntriesBySize) {
   EXPECT_EQ(FirstPixel(ToolbarIcons.Find("Add")), kGreen);
 }
 
+// A desktop scaled by 2 shows each picture from the entry of twice its size
+// where the package holds one; a package without it leaves none, so the
+// look of a slot never mixes two packages.
+TEST_F(ThemePackagesTest, PicturesOfTwiceTheSizeGoWithTheirPictures) {
+  WritePackage("first", {{"theme.cfg", IconsConfig({"New=new", "Add=add", "Exit=exit.png"})},
+                         {"new_16.png", MakePng(2, 2, kRed)},
+                         {"new_32.png", MakePng(4, 4, kGreen)},
+                         {"new_64.png", MakePng(8, 8, kBlue)},
+                         {"add_16.png", MakePng(2, 2, kRed)},
+                         {"add_32.png", MakePng(4, 4, kRed)},
+                         {"exit.png", MakePng(3, 3, kGrey)}});
+  WritePackage("second", {{"theme.cfg", IconsConfig({"New=new", "About=about"})},
+                          {"new_16.png", MakePng(2, 2, kGrey)},
+                          {"new_32.png", MakePng(4, 4, kGrey)},
+                          {"about_64.png", MakePng(8, 8, kBlue)}});
+  // The built-in pictures have theirs, drawn at twice the size.
+  EXPECT_EQ(MenuIcons.FindLarge("New").width, 32);
+  ASSERT_TRUE(Apply("first"));  // toolbar size 32
+  const struct {
+    const ImageSet* set;
+    const char* name;
+    int width;  // of the large picture; 0 for none
+    uint32_t colour;
+  } first[] = {{&MenuIcons, "New", 4, kGreen},   {&ToolbarIcons, "New", 8, kBlue}, {&MenuIcons, "Add", 4, kRed},
+               {&ToolbarIcons, "Add", 0, 0},      {&MenuIcons, "Exit", 0, 0},      {&ToolbarIcons, "Exit", 0, 0},
+               {&MenuIcons, "About", 32, 0},      {&ButtonImages, "Convert", 0, 0}};
+  for (const auto& c : first) {
+    EXPECT_EQ(c.set->FindLarge(c.name).width, c.width) << c.name;
+    if (c.colour) EXPECT_EQ(FirstPixel(c.set->FindLarge(c.name)), c.colour) << c.name;
+  }
+  ASSERT_TRUE(Apply("second"));
+  EXPECT_EQ(FirstPixel(MenuIcons.FindLarge("New")), kGrey);
+  EXPECT_EQ(ToolbarIcons.FindLarge("New").width, 0);  // "second" has no new_64.png
+  EXPECT_EQ(FirstPixel(MenuIcons.FindLarge("Add")), kRed);  // kept with the picture of "first"
+  EXPECT_EQ(MenuIcons.FindLarge("About").width, 32);  // no about_16.png: the built-in pair stays
+}
+
 TEST_F(ThemePackagesTest, PicturesLoadWhenTheNameLiesBeyondTheFirstBytes) {
   const std::string config = CrLfLines({std::string(300, ';'), "[Theme]", "Name=Late", "[Icons]", "New=new"});
   WritePackage("late", {{"theme.cfg", config}, {"new_16.png", MakePng(2, 2, kRed)}});

@@ -10,6 +10,10 @@ namespace {
 // Icon size of every [Interface] UI Size the program offers.
 constexpr int kToolbarSizes[] = {16, 24, 32, 48, 64};
 constexpr int kSmallIconSize = 16;
+// Twice the small size, for screens that scale the desktop by 2.
+constexpr int kLargeIconSize = 2 * kSmallIconSize;
+// The program's icon in the window's title bar and the task switcher.
+constexpr int kWindowIconSizes[] = {16, 32, 48, 64, 128};
 constexpr const char* kConvertButtonEntry = "convert_button.png";
 constexpr const char* kLineEnd = "\r\n";
 
@@ -24,6 +28,10 @@ bool RenderButton(const std::string& name, const Style& style, std::string& png)
     return RenderPng(kConvertButtonSize, kConvertButtonSize, [&](cairo_t* cr) { DrawConvertButton(cr, style); }, png);
   // The other buttons show the pictograms of the same commands.
   return RenderIcon(name, style, kSmallIconSize, png);
+}
+
+bool RenderProgramIcon(int pixels, std::string& png) {
+  return RenderPng(pixels, pixels, [pixels](cairo_t* cr) { DrawProgramIcon(cr, pixels); }, png);
 }
 
 // Lines end in CR LF, the last one too: a key is found only on such a line.
@@ -46,9 +54,14 @@ bool MakeBuiltInSet(std::vector<BuiltInPicture>& pictures) {
     BuiltInPicture& picture = pictures.emplace_back(BuiltInPicture{"Buttons", name, ""});
     if (!RenderButton(name, style, picture.png)) return false;
   }
-  for (const std::string& name : IconSlotTables.menuImages.names) {
-    BuiltInPicture& picture = pictures.emplace_back(BuiltInPicture{"Icons", name, ""});
-    if (!RenderIcon(name, style, kSmallIconSize, picture.png)) return false;
+  for (const auto& [set, pixels] : {std::pair{"Icons", kSmallIconSize}, std::pair{"LargeIcons", kLargeIconSize}})
+    for (const std::string& name : IconSlotTables.menuImages.names) {
+      BuiltInPicture& picture = pictures.emplace_back(BuiltInPicture{set, name, ""});
+      if (!RenderIcon(name, style, pixels, picture.png)) return false;
+    }
+  for (const int pixels : kWindowIconSizes) {
+    BuiltInPicture& icon = pictures.emplace_back(BuiltInPicture{"ProgramIcon", std::to_string(pixels), ""});
+    if (!RenderProgramIcon(pixels, icon.png)) return false;
   }
   BuiltInPicture& banner = pictures.emplace_back(BuiltInPicture{"Banner", "", ""});
   return RenderPng(kBannerWidth, kBannerHeight, DrawBanner, banner.png);
@@ -58,7 +71,7 @@ bool MakeProgramIcons(const std::vector<int>& sizes, std::vector<ProgramIcon>& i
   icons.clear();
   for (int size : sizes) {
     ProgramIcon& icon = icons.emplace_back(ProgramIcon{size, ""});
-    if (!RenderPng(size, size, [size](cairo_t* cr) { DrawProgramIcon(cr, size); }, icon.png)) return false;
+    if (!RenderProgramIcon(size, icon.png)) return false;
   }
   return true;
 }

@@ -5,7 +5,7 @@
 
 // A picture of the program's built-in set.
 struct BuiltInPicture {
-  std::string set;  // "Buttons", "Icons" or "Banner"
+  std::string set;  // "Buttons", "Icons", "LargeIcons", "ProgramIcon" or "Banner"
   std::string name;
   std::string png;
 };
@@ -22,8 +22,9 @@ struct PackageFile {
   std::string data;
 };
 
-// Every picture of the built-in set, in the clean look. False when one
-// cannot be drawn.
+// Every picture of the built-in set, in the clean look: the icons at their
+// size and at twice it, and the program's icon for the window. False when
+// one cannot be drawn.
 bool MakeBuiltInSet(std::vector<BuiltInPicture>& pictures);
 // The program's icon at each of the sizes. False when one cannot be drawn.
 bool MakeProgramIcons(const std::vector<int>& sizes, std::vector<ProgramIcon>& icons);

@@ -18,6 +18,7 @@
 #include "platform/folders.h"
 #include "themes/image_sets.h"
 #include "ui/aux/jpeg_file.h"
+#include "ui/desktop_identity.h"
 #include "ui/main/main_window.h"
 #include "ui/pictures.h"
 
@@ -40,7 +41,7 @@ std::string SampleInputFile() {
 
 void FillSampleContents(MainWindow& window) {
   window.InputFileField->setText(QString::fromStdString(SampleInputFile()));
-  window.OutputFolderCombo->addItem(IconOf(MenuIcons.Find("FavFolder")), kSampleOutputFolder);
+  window.OutputFolderCombo->addItem(IconOf(MenuIcons, "FavFolder"), kSampleOutputFolder);
   window.OutputFolderCombo->setCurrentIndex(window.OutputFolderCombo->count() - 1);
   // The focus passes over the combos and stays on the Convert button, as a
   // user's Tab presses would leave it.
@@ -138,6 +139,7 @@ bool RunScreenshotMode(const std::string& folder) {
 
 int RunScreenshotApplication(int argc, char** argv, const std::string& folder) {
   QApplication application(argc, argv);
+  PresentToTheDesktop();
   application.setQuitOnLastWindowClosed(false);
   RunScreenshotMode(folder);
   DestroyMainWindow();

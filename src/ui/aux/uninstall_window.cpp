@@ -8,6 +8,7 @@
 #include "i18n/text_table.h"
 #include "online/links.h"
 #include "ui/aux/owned_window.h"
+#include "ui/desktop_identity.h"
 #include "ui/online/open_link.h"
 #include "ui/ui_text.h"
 
@@ -61,6 +62,7 @@ UninstallWindow* TheUninstallWindow() { return g_window; }
 
 int RunUninstallApplication(int argc, char** argv) {
   QApplication application(argc, argv);
+  PresentToTheDesktop();
   RunUninstallFeedback();
   return 0;
 }

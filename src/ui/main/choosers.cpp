@@ -7,6 +7,7 @@
 #include "batch/input_set.h"
 #include "i18n/text_table.h"
 #include "platform/files.h"
+#include "ui/main/input_field.h"
 #include "ui/main/input_filter.h"
 #include "ui/main/main_window.h"
 #include "ui/ui_text.h"
@@ -47,6 +48,16 @@ bool ChooseInputFile() {
   const QString chosen = AskForFile(title, QtFileFilter(BuildInputFileFilter()));
   if (chosen.isEmpty()) return false;
   return AddInputFile(chosen.toStdString());
+}
+
+void ChooseInputFolder() {
+  // Starts where the current input is, else in the output folder.
+  const std::vector<std::string> inputs = FieldInputs();
+  const std::string start = inputs.empty() ? g_job.OutputFolder : FolderPart(inputs.front());
+  const QString chosen = AskForFolder(UiText("Dialog", "Select Input Folder"), QString::fromStdString(start));
+  if (chosen.isEmpty()) return;
+  const std::string folder = WithTrailingSlash(chosen.toStdString());
+  if (IsFolder(folder)) TakeInputs({folder});
 }
 
 void ChooseOutputFolder() {

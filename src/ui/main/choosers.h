@@ -1,11 +1,14 @@
 #pragma once
-// The choosers behind "Select Input File" and "Select Output Folder".
+// The choosers behind "Select Input File", "Select Input Folder" and
+// "Select Output Folder".
 #include <QString>
 
 #include <functional>
 
 // Shows the open-file chooser; true when a file was admitted.
 bool ChooseInputFile();
+// Shows the folder chooser; an existing folder becomes the input.
+void ChooseInputFolder();
 // Shows the folder chooser; an existing folder becomes the output folder
 // and the head of the history.
 void ChooseOutputFolder();

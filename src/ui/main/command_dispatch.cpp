@@ -19,6 +19,7 @@ void RaiseCommand(int id) {
     case kCommandNew: ResetMainWindow(); break;
     case kCommandExit: RequestQuit(); break;
     case kCommandSelectInputFile: ChooseInputFile(); break;
+    case kCommandSelectInputFolder: ChooseInputFolder(); break;
     case kCommandSelectOutputFolder: ChooseOutputFolder(); break;
     case kCommandOutputFormatOptions:
       g_job.PreferencesStartPage = 3;  // the Output page

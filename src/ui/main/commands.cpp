@@ -4,8 +4,10 @@ namespace {
 
 const CommandDef kCommands[] = {
     {kCommandNew, "New", "Ctrl+N", "New"},
-    {kCommandExit, "Exit", "Alt+X", "Exit"},
+    // Ctrl+Q is how programs on this desktop quit.
+    {kCommandExit, "Exit", "Alt+X", "Exit", "Ctrl+Q"},
     {kCommandSelectInputFile, "Select Input File", nullptr, "Add"},
+    {kCommandSelectInputFolder, "Select Input Folder", nullptr, "InFolder"},
     {kCommandSelectOutputFolder, "Select Output Folder", nullptr, "OutFolder"},
     {kCommandOutputFormatOptions, "Output Format Options", nullptr, "OutFormat"},
     {kCommandConvert, "Convert", "F5", "Convert"},
@@ -18,16 +20,19 @@ const CommandDef kCommands[] = {
     {kCommandAbout, "About", nullptr, "About"},
 };
 
-const int kFileMenu[] = {kCommandNew, kSeparator, kCommandSelectInputFile, kCommandSelectOutputFolder, kSeparator,
-                         kCommandExit};
+const int kFileMenu[] = {kCommandNew,        kSeparator,
+                         kCommandSelectInputFile, kCommandSelectInputFolder, kCommandSelectOutputFolder,
+                         kSeparator,         kCommandExit};
 const int kConverterMenu[] = {kCommandConvert, kSeparator, kCommandCustomConverter, kSeparator, kCommandPreferences};
 const int kHelpMenu[] = {kCommandManual,        kSeparator,         kCommandSendFeedback, kCommandVisitHomepage,
                          kCommandCheckForNewVersion, kSeparator, kCommandAbout};
 const MenuDef kMenus[] = {{"File", kFileMenu}, {"Converter", kConverterMenu}, {"Help", kHelpMenu}};
 
-const int kToolbar[] = {kCommandNew,    kCommandSelectInputFile, kCommandSelectOutputFolder, kSeparator,
-                        kCommandPreferences, kSeparator,         kCommandConvert,            kSeparator,
-                        kCommandManual, kCommandSendFeedback,    kCommandVisitHomepage,      kCommandCheckForNewVersion};
+const int kToolbar[] = {kCommandNew,         kCommandSelectInputFile, kCommandSelectInputFolder,
+                        kCommandSelectOutputFolder, kSeparator,  kCommandPreferences,
+                        kSeparator,          kCommandConvert,         kSeparator,
+                        kCommandManual,      kCommandSendFeedback,    kCommandVisitHomepage,
+                        kCommandCheckForNewVersion};
 
 }  // namespace
 

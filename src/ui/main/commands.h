@@ -9,6 +9,7 @@ enum Command : int {
   kCommandNew = 0,
   kCommandExit = 3,
   kCommandSelectInputFile = 5,
+  kCommandSelectInputFolder = 6,
   kCommandSelectOutputFolder = 7,
   kCommandOutputFormatOptions = 8,
   kCommandConvert = 14,
@@ -29,6 +30,7 @@ struct CommandDef {
   const char* textKey;   // key of the menu text in group "Menu"
   const char* shortcut;  // shown after a tab in the menu and bound as a key, or nullptr
   const char* iconKey;   // picture of the menu and toolbar image sets
+  const char* otherKey = nullptr;  // a second key, bound but not shown, or nullptr
 };
 
 struct MenuDef {

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -23,7 +24,9 @@
 #include "themes/theme_packages.h"
 #include "ui/main/command_dispatch.h"
 #include "ui/main/commands.h"
+#include "ui/main/input_field.h"
 #include "ui/main/quit.h"
+#include "ui/main/window_place.h"
 #include "ui/online/update_check_boxes.h"
 #include "ui/format_combo.h"
 #include "ui/pictures.h"
@@ -48,6 +51,13 @@ QAction* CommandAction(QObject* parent, const CommandDef& command, const QIcon& 
   return action;
 }
 
+// Alt and the first letter open a menu: "&File". An "&" of the text
+// itself is doubled so it shows as one.
+QString WithMnemonic(QString title) {
+  title.replace('&', "&&");
+  return title.isEmpty() ? title : "&" + title;
+}
+
 QLabel* PanelLabel(QWidget* panel, const char* key, int y) {
   auto* label = new QLabel(UiText("General", key), panel);
   label->setGeometry(10, y, 350, 20);
@@ -59,10 +69,31 @@ QLabel* PanelLabel(QWidget* panel, const char* key, int y) {
 void ShowAdmittedFile(const std::string& path) {
   MainWindow* window = TheMainWindow();
   if (!window) return;
-  window->InputFileField->setText(QString::fromStdString(path));
+  ShowInputs({path});
   if (!window->OutputFolderCombo->currentText().isEmpty()) return;
   UseOutputFolder(g_job.InputPath.empty() ? FolderPart(path) : g_job.InputPath);
 }
+
+// Once the window system has framed the window its whole frame is known;
+// a frame that sticks out of the screens is then pulled onto them.
+class FrameKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [] {
+      MainWindow* window = TheMainWindow();
+      if (!window || window->isMaximized() || window->isMinimized()) return;
+      const QRect frame = window->frameGeometry();
+      const QPoint place = FramePositionOnScreens(frame, AvailableScreenAreas());
+      if (place != frame.topLeft()) window->move(place);
+    });
+    return false;
+  }
+};
 
 void PostResize() {
   if (MainWindow* window = TheMainWindow()) QTimer::singleShot(0, window, [] { LayoutMainWindow(); });
@@ -72,7 +103,13 @@ void PostResize() {
 
 MainWindow::MainWindow() {
   setWindowTitle(QString::fromStdString(ProductTitle()));
-  setGeometry(g_settings.Window.X, g_settings.Window.Y, g_settings.Window.Width, g_settings.Window.Height);
+  // X and Y are where the outer frame was when the window was closed, and
+  // move() places the outer frame: the window reopens exactly there.
+  // A position no screen shows any more is pulled onto the nearest one;
+  // the frame's own size is known once the window is framed (FrameKeeper).
+  resize(g_settings.Window.Width, g_settings.Window.Height);
+  move(FramePositionOnScreens(QRect(g_settings.Window.X, g_settings.Window.Y, width(), height()),
+                              AvailableScreenAreas()));
   // The window can only be made wider.
   setMinimumSize(510, 260);
   setMaximumHeight(260);
@@ -100,9 +137,27 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void AddDroppedFiles(const QMimeData& data) {
-  const QList<QUrl> urls = data.urls();
-  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
-  AddInputFile(urls.front().toLocalFile().toStdString());
+  std::vector<std::string> inputs;
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) inputs.push_back(url.toLocalFile().toStdString());
+  if (inputs.size() == 1 && !IsFolder(inputs.front())) AddInputFile(inputs.front());
+  else TakeInputs(inputs);
+}
+
+bool TakeInputs(const std::vector<std::string>& inputs) {
+  MainWindow* window = TheMainWindow();
+  if (!window) return false;
+  std::vector<std::string> taken;
+  for (const std::string& input : inputs) {
+    if (IsFolder(input)) taken.push_back(WithTrailingSlash(input));
+    else if (QualifiesAsInput(input)) taken.push_back(input);
+  }
+  if (taken.empty()) return false;
+  ShowInputs(taken);
+  // With Keep Subfolders the pictures then land beside their image packs.
+  if (window->OutputFolderCombo->currentText().isEmpty())
+    UseOutputFolder(taken.front().ends_with('/') ? taken.front() : FolderPart(taken.front()));
+  return true;
 }
 
 MainWindow* TheMainWindow() { return g_window.get(); }
@@ -139,7 +194,7 @@ void CreateMainWindow() {
   window->ConvertButton = new QToolButton(panel);
   window->ConvertButton->setGeometry(400, 20, 100, 100);
   window->ConvertButton->setIconSize(QSize(64, 64));
-  window->ConvertButton->setIcon(IconOf(ButtonImages.Find("Convert")));
+  window->ConvertButton->setIcon(IconOf(ButtonImages, "Convert"));
   window->ConvertButton->setToolTip(UiText("General", "Convert"));
 
   window->NoticeLabel = new QLabel(QString::fromStdString(MakerNotice()), window->centralWidget());
@@ -153,11 +208,18 @@ void CreateMainWindow() {
   });
   QObject::connect(window->ConvertButton, &QToolButton::clicked, [] { RaiseCommand(kCommandConvert); });
 
-  for (const CommandDef& command : Commands()) {
-    if (!command.shortcut) continue;
-    auto* shortcut = new QShortcut(QKeySequence(command.shortcut), window);
-    QObject::connect(shortcut, &QShortcut::activated, [id = command.id] { RaiseCommand(id); });
-  }
+  for (const CommandDef& command : Commands())
+    for (const char* key : {command.shortcut, command.otherKey}) {
+      if (!key) continue;
+      auto* shortcut = new QShortcut(QKeySequence(key), window);
+      QObject::connect(shortcut, &QShortcut::activated, [id = command.id] { RaiseCommand(id); });
+    }
+  // F10 opens the first menu, as on the rest of the desktop.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), window);
+  QObject::connect(menuKey, &QShortcut::activated, [window] {
+    const QList<QAction*> menus = window->menuBar()->actions();
+    if (!menus.isEmpty()) window->menuBar()->setActiveAction(menus.front());
+  });
   SetInputAdmittedHandler(ShowAdmittedFile);
 }
 
@@ -167,14 +229,14 @@ void BuildMenus() {
   QMenuBar* bar = window->menuBar();
   bar->clear();
   for (const MenuDef& menuDef : MenuLayout()) {
-    QMenu* menu = bar->addMenu(UiText("Menu", menuDef.titleKey));
+    QMenu* menu = bar->addMenu(WithMnemonic(UiText("Menu", menuDef.titleKey)));
     for (int id : menuDef.items) {
       if (id == kSeparator) {
         menu->addSeparator();
         continue;
       }
       const CommandDef* command = FindCommand(id);
-      menu->addAction(CommandAction(menu, *command, IconOf(MenuIcons.Find(command->iconKey)), true));
+      menu->addAction(CommandAction(menu, *command, IconOf(MenuIcons, command->iconKey), true));
     }
   }
   window->MenuHeight = bar->sizeHint().height();
@@ -200,7 +262,7 @@ void BuildToolbar() {
       continue;
     }
     const CommandDef* command = FindCommand(id);
-    toolbar->addAction(CommandAction(toolbar, *command, IconOf(ToolbarIcons.Find(command->iconKey)), false));
+    toolbar->addAction(CommandAction(toolbar, *command, IconOf(ToolbarIcons, command->iconKey), false));
   }
   window->addToolBar(Qt::TopToolBarArea, toolbar);
   window->ToolbarHeight = toolbar->sizeHint().height();
@@ -218,7 +280,7 @@ void BuildFieldButtons() {
     toolbar->setStyleSheet("QToolBar { border: 0px; padding: 0px; spacing: 0px; }");
     toolbar->setIconSize(QSize(kMenuIconSize, kMenuIconSize));
     const CommandDef* command = FindCommand(kFieldButtonCommands[row]);
-    toolbar->addAction(CommandAction(toolbar, *command, IconOf(MenuIcons.Find(command->iconKey)), false));
+    toolbar->addAction(CommandAction(toolbar, *command, IconOf(MenuIcons, command->iconKey), false));
     toolbar->setGeometry(364, kFieldButtonY[row], kFieldButtonSize, kFieldButtonSize);
     toolbar->show();
   }
@@ -250,7 +312,7 @@ void RefreshOutFolderList() {
   for (int i = 0; i < g_settings.Advanced.OutFoldersNumber; ++i) {
     const std::string folder = RecentOutFolder(i);
     if (folder.empty()) continue;
-    combo->addItem(IconOf(MenuIcons.Find("FavFolder")), QString::fromStdString(folder));
+    combo->addItem(IconOf(MenuIcons, "FavFolder"), QString::fromStdString(folder));
     if (folder == g_job.OutputFolder) selected = combo->count() - 1;
   }
   combo->setCurrentIndex(selected);
@@ -267,7 +329,7 @@ void ResetMainWindow() {
   if (!window) return;
   RefreshOutFolderList();
   ResetJobState();
-  window->InputFileField->clear();
+  ShowInputs({});
   window->OutputFolderCombo->setCurrentIndex(-1);
   SetStatusText(GetText("General", "Ready"));
   window->InputFileField->setFocus();
@@ -281,6 +343,7 @@ void SetupMainWindow() {
   FillFormatCombo(window->OutputFormatCombo, ProductFormats().output, g_settings.Output.Format, true);
   ResetMainWindow();
   window->show();
+  if (QWindow* handle = window->windowHandle()) handle->installEventFilter(new FrameKeeper(window));
   PostResize();
   ScheduledUpdateCheck();
 }
@@ -288,11 +351,11 @@ void SetupMainWindow() {
 void RefreshCommandImages() {
   MainWindow* window = TheMainWindow();
   if (!window) return;
-  window->ConvertButton->setIcon(IconOf(ButtonImages.Find("Convert")));
+  window->ConvertButton->setIcon(IconOf(ButtonImages, "Convert"));
   for (int i = 0; i < window->OutputFolderCombo->count(); ++i)
-    window->OutputFolderCombo->setItemIcon(i, IconOf(MenuIcons.Find("FavFolder")));
+    window->OutputFolderCombo->setItemIcon(i, IconOf(MenuIcons, "FavFolder"));
   for (int i = 0; i < window->OutputFormatCombo->count(); ++i)
-    window->OutputFormatCombo->setItemIcon(i, IconOf(MenuIcons.Find("New")));
+    window->OutputFormatCombo->setItemIcon(i, IconOf(MenuIcons, "New"));
 }
 
 void RebuildMainWindow() {

@@ -9,6 +9,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <string>
+#include <vector>
+
 // Control numbers of the panel's controls.
 enum Control : int {
   kFieldPanel = 0,
@@ -50,9 +53,15 @@ class MainWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 };
 
-// Dropped data: the first of the dropped files goes to AddInputFile; data
+// Dropped data: one file goes to AddInputFile as before; a folder, or
+// several files and folders, become the window's inputs (TakeInputs). Data
 // that are no file list do nothing.
 void AddDroppedFiles(const class QMimeData& data);
+// Folders and the files that qualify as input become the input field's
+// inputs; when no output folder is chosen yet, the first one's folder (a
+// folder input's own) becomes it. False, with nothing changed, when none
+// is left.
+bool TakeInputs(const std::vector<std::string>& inputs);
 
 // The window, once CreateMainWindow has built it.
 MainWindow* TheMainWindow();

@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "themes/theme_packages.h"
+#include "ui/desktop_identity.h"
 #include "ui/main/main_window.h"
 #include "ui/main/quit.h"
 #include "ui/main/quit_on_signal.h"
@@ -94,6 +95,7 @@ int RunWindowedApplication(int argc, char** argv) {
   // Read before the toolkit takes its own options out of argv.
   const std::string fileArgument = FileArgument(argc, argv);
   QApplication application(argc, argv);
+  PresentToTheDesktop();
   application.setQuitOnLastWindowClosed(false);
   StartWindowedSession();
   // As if chosen in the window; a file the input field refuses is ignored.

@@ -1,5 +1,12 @@
 #include "ui/online/update_check_boxes.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+
+#include <atomic>
+#include <thread>
+
 #include "app/job_state.h"
 #include "app/settings.h"
 #include "i18n/text_table.h"
@@ -10,11 +17,31 @@
 #include "ui/online/open_link.h"
 
 namespace {
+
 constexpr const char* kScreenshotMarker = "T";
+
+// The exchange runs beside the event loop, so the windows keep painting
+// (under a busy cursor) while it waits; user input waits until it is over.
+UpdateOutcome FetchWhileThePaintingGoesOn() {
+  std::atomic<bool> done = false;
+  UpdateOutcome outcome = UpdateOutcome::ConnectionProblem;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::thread exchange([&] {
+    outcome = FetchUpdateOutcome();
+    done = true;
+    // Wakes the wait below.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+  });
+  while (!done) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+  exchange.join();
+  QApplication::restoreOverrideCursor();
+  return outcome;
 }
 
+}  // namespace
+
 void CheckForUpdates() {
-  switch (FetchUpdateOutcome()) {
+  switch (FetchWhileThePaintingGoesOn()) {
     case UpdateOutcome::ConnectionProblem:
       ShowMessage(MessageKind::Error, GetText("Msg", "Error"), GetText("Msg", "Internet connection problems"));
       break;

@@ -138,8 +138,7 @@ constexpr RowDef kAdvancedRows[] = {
     PlainRow("Custom Timestamp", K::DateField, "Advanced", "Custom Timestamp"),
     ComboRow("Out Folders History", "Advanced", "Out Folders History", kFoldersHistory),
     PairRow("Out Folders Number", "Advanced", "Out Folders Number", 1, 50),
-    // Only the command line changes it; the row keeps the stored value.
-    CheckRow("Keep Subfolders", "Advanced", "Keep Subfolders", true),
+    CheckRow("Keep Subfolders", "Advanced", "Keep Subfolders"),
 };
 
 }  // namespace

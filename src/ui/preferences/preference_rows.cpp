@@ -195,7 +195,6 @@ BuiltRow BuildRow(const RowDef& def, int row, QWidget* parent) {
   built.label = new QLabel(Text(def.label), parent);
   built.label->setGeometry(kLabelX, RowY(row) + 3, kLabelWidth, kFieldHeight);
   BuildControls(built, def, row, parent);
-  if (def.hidden) SetRowVisible(built, false);
   return built;
 }
 

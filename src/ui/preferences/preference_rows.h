@@ -56,7 +56,6 @@ struct RowDef {
   PairScale scale = PairScale::Same;
   const char* unitKey = nullptr;  // setting of the unit combo, in the row's section; unstored when nullptr
   const char* listKey = nullptr;  // the colour or font list of the row, in the row's section
-  bool hidden = false;            // built and stored, never shown
 };
 
 // Rows as the page tables spell them.
@@ -68,8 +67,8 @@ constexpr RowDef ComboRow(const char* label, const char* section, const char* ke
   return {.label = label, .kind = RowKind::Combo, .section = section, .key = key, .items = items,
           .itemValues = itemValues};
 }
-constexpr RowDef CheckRow(const char* label, const char* section, const char* key, bool hidden = false) {
-  return {.label = label, .kind = RowKind::CheckBox, .section = section, .key = key, .hidden = hidden};
+constexpr RowDef CheckRow(const char* label, const char* section, const char* key) {
+  return {.label = label, .kind = RowKind::CheckBox, .section = section, .key = key};
 }
 constexpr RowDef NumberRow(const char* label, const char* section, const char* key,
                            std::span<const char* const> units, const char* unitKey = nullptr) {

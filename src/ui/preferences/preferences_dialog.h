@@ -35,6 +35,9 @@ class PreferencesWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape cancels. As a key press (not a shortcut) it reaches the window
+  // only when no open drop-down list took it first.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The window while it is open; nullptr otherwise.

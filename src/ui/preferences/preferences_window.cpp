@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTreeWidget>
 
 #include "app/job_state.h"
@@ -207,6 +207,11 @@ void PreferencesWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void PreferencesWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) CancelButton->click();
+  else QWidget::keyPressEvent(event);
+}
+
 PreferencesWindow* ThePreferencesWindow() { return g_window.data(); }
 
 const BuiltRow* FindPreferencesRow(std::string_view section, std::string_view key) {
@@ -299,8 +304,6 @@ void OpenPreferencesWindow() {
   QObject::connect(window->DefaultsButton, &QPushButton::clicked, window, [] { RestoreDefaultPreferences(); });
   QObject::connect(window->OkButton, &QPushButton::clicked, window, [] { ApplyPreferences(); });
   QObject::connect(window->CancelButton, &QPushButton::clicked, window, [] { ClosePreferencesWindow(); });
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-  QObject::connect(escape, &QShortcut::activated, window, [window] { window->CancelButton->click(); });
 
   LoadPreferencesControls();
 

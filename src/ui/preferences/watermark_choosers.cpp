@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
 #include "app/settings.h"
 #include "app/text_util.h"
+#include "platform/fonts.h"
 #include "ui/main/input_filter.h"
 #include "ui/preferences/color_controls.h"
 #include "ui/preferences/list_text.h"
@@ -32,8 +34,18 @@ void FillFontCombo(QComboBox* combo) {
   std::string& fonts = g_settings.Watermark.Fonts;
   if (fonts.empty()) fonts = g_settings.Watermark.Font;
   combo->clear();
-  for (const std::string& entry : ListEntries(fonts)) combo->addItem(QString::fromStdString(entry));
-  combo->setCurrentIndex(combo->count() ? 0 : -1);
+  // A face this system cannot give stays in the list (the list is the
+  // user's, and another system may have it) but shows greyed and cannot be
+  // picked.
+  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+  int firstAvailable = -1;
+  for (const std::string& entry : ListEntries(fonts)) {
+    combo->addItem(QString::fromStdString(entry));
+    const bool available = FontFaceAvailable(entry);
+    if (available && firstAvailable < 0) firstAvailable = combo->count() - 1;
+    if (!available && model) model->item(combo->count() - 1)->setEnabled(false);
+  }
+  combo->setCurrentIndex(firstAvailable >= 0 ? firstAvailable : (combo->count() ? 0 : -1));
 }
 
 void ChooseFont(QComboBox* fontCombo, QLineEdit* sizeField, QComboBox* styleCombo) {

@@ -1,5 +1,7 @@
 // The main window as the program builds it, on the offscreen platform.
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -15,6 +17,7 @@
 #include "ui/main/choosers.h"
 #include "ui/main/command_dispatch.h"
 #include "ui/main/commands.h"
+#include "ui/main/input_field.h"
 #include "ui/main/input_filter.h"
 #include "ui/main/main_window.h"
 #include "ui/main/quit.h"
@@ -96,7 +99,7 @@ class MainWindowTest : public QObject {
     MainWindow* window = TheMainWindow();
     QStringList titles;
     for (QAction* menu : window->menuBar()->actions()) titles << menu->text();
-    QCOMPARE(titles, QStringList({"File", "Converter", "Help"}));
+    QCOMPARE(titles, QStringList({"&File", "&Converter", "&Help"}));
     QVERIFY(MenuAction(window, "New\tCtrl+N"));
     QVERIFY(MenuAction(window, "Exit\tAlt+X"));
     QVERIFY(MenuAction(window, "Convert\tF5"));
@@ -104,7 +107,8 @@ class MainWindowTest : public QObject {
     QVERIFY(MenuAction(window, "Find a File Converter..."));
     QStringList toolbar;
     for (QAction* action : window->MainToolbar->actions()) toolbar << (action->isSeparator() ? "-" : action->toolTip());
-    QCOMPARE(toolbar, QStringList({"New", "Add Input File...", "Select Output Folder...", "-", "Preferences...", "-",
+    QCOMPARE(toolbar, QStringList({"New", "Add Input File...", "Add Input Folder...", "Select Output Folder...", "-",
+                                   "Preferences...", "-",
                                    "Convert", "-", "User Manual...", "Send Feedback",
                                    "Visit the Program's Homepage", "Check For a New Version"}));
     QCOMPARE(window->FieldButtons[2]->actions().front()->toolTip(), QString("Options..."));
@@ -137,6 +141,40 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void theMenusOpenFromTheKeyboard() {
+    UiSession session;
+    session.Start();
+    MainWindow* window = TheMainWindow();
+    QVERIFY(Activate(window));
+    const QList<QAction*> menus = window->menuBar()->actions();
+    const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      int menu;
+    } cases[] = {{Qt::Key_F10, Qt::NoModifier, 0},
+                 {Qt::Key_F, Qt::AltModifier, 0},
+                 {Qt::Key_C, Qt::AltModifier, 1},
+                 {Qt::Key_H, Qt::AltModifier, 2}};
+    for (const auto& c : cases) {
+      QTest::keyClick(window, c.key, c.modifiers);
+      QTRY_VERIFY(menus.at(c.menu)->menu()->isVisible());
+      QCOMPARE(window->menuBar()->activeAction(), menus.at(c.menu));
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+      QVERIFY(Activate(window));
+    }
+  }
+
+  void ctrlQQuitsAsAltXDoes() {
+    UiSession session;
+    session.Start();
+    QuitFlag = false;
+    QVERIFY(Activate(TheMainWindow()));
+    QTest::keyClick(TheMainWindow(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(QuitFlag);
+    QCOMPARE(MenuAction(TheMainWindow(), "Exit\tAlt+X")->text(), QString("Exit\tAlt+X"));
+  }
+
   void anEmptyHistoryStartsWithOneEmptyFolder() {
     UiSession session;
     session.Start();
@@ -144,26 +182,118 @@ class MainWindowTest : public QObject {
     QCOMPARE(TheMainWindow()->OutputFolderCombo->itemText(0), QString());
   }
 
-  void droppingAddsOnlyTheFirstFile() {
+  void oneDroppedFileIsTakenAsBefore() {
     UiSession session;
     session.Start();
-    const std::string first = session.sandbox.Path("first.pcd"), second = session.sandbox.Path("second.pcd");
+    const std::string first = session.sandbox.Path("first.pcd");
     WriteFile(first, "x");
-    WriteFile(second, "x");
     MainWindow* window = TheMainWindow();
-    DropUrls({QUrl::fromLocalFile(QString::fromStdString(first)), QUrl::fromLocalFile(QString::fromStdString(second))});
+    DropUrls({QUrl::fromLocalFile(QString::fromStdString(first))});
     QCOMPARE(window->InputFileField->text().toStdString(), first);
     QCOMPARE(window->OutputFolderCombo->currentText().toStdString(), session.sandbox.Root());
     QCOMPARE(g_job.OutputFolder, session.sandbox.Root());
     QCOMPARE(g_settings.File.RecentOutFolders, session.sandbox.Root());
+    QCOMPARE(FieldInputs(), std::vector<std::string>{first});
 
     // Refused files and drops that are no file list change nothing.
     WriteFile(session.sandbox.Path("empty.pcd"), "");
     WriteFile(session.sandbox.Path("photo.jpg"), "x");
-    DropUrls({QUrl::fromLocalFile(QString::fromStdString(session.sandbox.Path("empty.pcd")))});
-    DropUrls({QUrl::fromLocalFile(QString::fromStdString(session.sandbox.Path("photo.jpg")))});
-    DropUrls({QUrl("http://www.tarnwick.example/a.pcd")});
-    QCOMPARE(window->InputFileField->text().toStdString(), first);
+    const QList<QUrl> refused[] = {
+        {QUrl::fromLocalFile(QString::fromStdString(session.sandbox.Path("empty.pcd")))},
+        {QUrl::fromLocalFile(QString::fromStdString(session.sandbox.Path("photo.jpg")))},
+        {QUrl::fromLocalFile(QString::fromStdString(session.sandbox.Path("empty.pcd"))),
+         QUrl::fromLocalFile(QString::fromStdString(session.sandbox.Path("photo.jpg")))},
+        {QUrl("http://www.tarnwick.example/a.pcd")},
+        {},
+    };
+    for (const QList<QUrl>& drop : refused) {
+      DropUrls(drop);
+      QCOMPARE(window->InputFileField->text().toStdString(), first);
+      QCOMPARE(FieldInputs(), std::vector<std::string>{first});
+    }
+  }
+
+  void severalDroppedInputsAreKept() {
+    const struct {
+      const char* name;
+      std::vector<std::string> dropped;  // under the sandbox; "/" ends a folder
+      std::vector<std::string> kept;
+      std::string shown;
+      std::string outputFolder;
+    } cases[] = {
+        {"a folder", {"disc"}, {"disc/"}, "@disc/", "disc/"},
+        {"a folder with its slash", {"disc/"}, {"disc/"}, "@disc/", "disc/"},
+        {"two files", {"photos/IMG0001.PCD", "photos/IMG0002.PCD"}, {"photos/IMG0001.PCD", "photos/IMG0002.PCD"},
+         "IMG0001.PCD (+1 more)", "photos/"},
+        {"files that are no input are left out",
+         {"photos/notes.txt", "photos/IMG0001.PCD", "photos/empty.pcd", "photos/IMG0002.PCD", "disc"},
+         {"photos/IMG0001.PCD", "photos/IMG0002.PCD", "disc/"},
+         "IMG0001.PCD (+2 more)", "photos/"},
+        {"a folder first", {"disc", "photos/IMG0001.PCD"}, {"disc/", "photos/IMG0001.PCD"}, "disc/ (+1 more)",
+         "disc/"},
+    };
+    for (const auto& c : cases) {
+      UiSession session;
+      session.Start();
+      const auto at = [&](const std::string& relative) { return session.sandbox.Path(relative); };
+      CreateFolder(at("disc"));
+      CreateFolder(at("photos"));
+      for (const char* name : {"photos/IMG0001.PCD", "photos/IMG0002.PCD", "photos/notes.txt"}) WriteFile(at(name), "x");
+      WriteFile(at("photos/empty.pcd"), "");
+      QList<QUrl> urls;
+      for (const std::string& name : c.dropped) urls << QUrl::fromLocalFile(QString::fromStdString(at(name)));
+      DropUrls(urls);
+      std::vector<std::string> kept;
+      for (const std::string& name : c.kept) kept.push_back(at(name));
+      std::string shown = c.shown;
+      if (shown.starts_with('@')) shown = at(shown.substr(1));
+      QCOMPARE(TheMainWindow()->InputFileField->text().toStdString(), shown);
+      QCOMPARE(FieldInputs(), kept);
+      QCOMPARE(TheMainWindow()->OutputFolderCombo->currentText().toStdString(), at(c.outputFolder));
+      QCOMPARE(g_job.OutputFolder, at(c.outputFolder));
+      // An output folder already chosen stays.
+      CreateFolder(at("chosen"));
+      UseOutputFolder(at("chosen/"));
+      DropUrls(urls);
+      QCOMPARE(g_job.OutputFolder, at("chosen/"));
+      QCOMPARE(TheMainWindow()->OutputFolderCombo->currentText().toStdString(), at("chosen/"));
+      // Typing over the field puts the typed path in place of the kept ones.
+      TheMainWindow()->InputFileField->setText("  /typed/photo.pcd ");
+      QCOMPARE(FieldInputs(), std::vector<std::string>{"/typed/photo.pcd"});
+      TheMainWindow()->InputFileField->setText(QString::fromStdString(shown));
+      QCOMPARE(FieldInputs(), kept);
+      RaiseCommand(kCommandNew);
+      QCOMPARE(FieldInputs(), std::vector<std::string>{});
+    }
+  }
+
+  void theInputFolderChooser() {
+    UiSession session;
+    session.Start();
+    MainWindow* window = TheMainWindow();
+    QVERIFY(MenuAction(window, "Add Input Folder..."));
+    QVERIFY(ToolbarAction(window, "Add Input Folder..."));
+    CreateFolder(session.sandbox.Path("disc"));
+    QString title, start;
+    QString answer = QString::fromStdString(session.sandbox.Path("disc"));
+    SetChooserSeam({{}, [&](const QString& t, const QString& s) {
+                      title = t;
+                      start = s;
+                      return answer;
+                    }});
+    MenuAction(window, "Add Input Folder...")->trigger();
+    QCOMPARE(title, QString("Select Input Folder"));
+    QCOMPARE(start, QString());
+    QCOMPARE(window->InputFileField->text().toStdString(), session.sandbox.Path("disc/"));
+    QCOMPARE(g_job.OutputFolder, session.sandbox.Path("disc/"));
+    // The next choice starts in the folder chosen; a missing folder or a
+    // cancel changes nothing.
+    for (const QString& refused : {QString::fromStdString(session.sandbox.Path("missing")), QString()}) {
+      answer = refused;
+      ToolbarAction(window, "Add Input Folder...")->trigger();
+      QCOMPARE(start.toStdString(), session.sandbox.Path("disc/"));
+      QCOMPARE(window->InputFileField->text().toStdString(), session.sandbox.Path("disc/"));
+    }
   }
 
   void theInputChooserOffersThePhotoCdFilter() {

@@ -3,6 +3,8 @@
 // argument form opens it empty. The program runs as main() runs it, so the
 // toolkit's own treatment of argv is part of what is tested.
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QTest>
 
 #include <unistd.h>
@@ -28,6 +30,8 @@ struct WindowSeen {
   bool shown = false;
   std::string inputField;
   std::string outputFolder;
+  QList<QSize> iconSizes;  // of the window's icon
+  QString desktopFileName;
 };
 WindowSeen g_seen;
 
@@ -39,7 +43,8 @@ void LookAtTheWindowOnceRunning() {
       [] {
         if (const MainWindow* window = TheMainWindow())
           g_seen = {true, window->InputFileField->text().toStdString(),
-                    window->OutputFolderCombo->currentText().toStdString()};
+                    window->OutputFolderCombo->currentText().toStdString(), window->windowIcon().availableSizes(),
+                    QGuiApplication::desktopFileName()};
         QuitFlag = true;
         QCoreApplication::exit(0);
       },
@@ -97,6 +102,16 @@ class OpenFileArgumentTest : public QObject {
       QCOMPARE(CurrentInputSet().begin()->first, file);
       QVERIFY(session.messages.empty());
     }
+  }
+
+  // Title bar, task switcher and dock show the program's own icon and
+  // group the window under its desktop entry.
+  void theWindowCarriesTheProgramsIconAndDesktopEntry() {
+    UiSession session;
+    const WindowSeen seen = StartWith({});
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.iconSizes, QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
+    QCOMPARE(seen.desktopFileName, QString(kDesktopId));  // the installed desktop entry's name
   }
 
   void aRelativeNameIsTakenFromTheWorkingFolder() {

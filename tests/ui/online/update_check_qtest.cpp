@@ -1,9 +1,13 @@
 // The update check's boxes, on demand and on schedule, against a server on
 // 127.0.0.1.
+#include <QApplication>
+#include <QCursor>
 #include <QTest>
+#include <QTimer>
 
 #include "app/job_state.h"
 #include "app/settings.h"
+#include "online/http_get.h"
 #include "online/loopback_server.h"
 #include "online/vendor.h"
 #include "platform/clock.h"
@@ -12,6 +16,7 @@
 #include "support/sandbox.h"
 #include "ui/main/command_dispatch.h"
 #include "ui/main/commands.h"
+#include "ui/main/main_window.h"
 #include "ui/online/update_check_boxes.h"
 #include "ui/support/opened_links.h"
 #include "ui/support/ui_session.h"
@@ -29,6 +34,19 @@ void WriteUpdateSettings(const UiSession& session, int range, int64_t date) {
                                       "\r\nUpdate Date = " + std::to_string(date) + "\r\n");
 }
 
+// Counts the paint events of the watched widget once told to.
+class PaintCounter : public QObject {
+ public:
+  bool counting = false;
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (counting && event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
 }  // namespace
 
 class UpdateCheckTest : public QObject {
@@ -41,6 +59,7 @@ class UpdateCheckTest : public QObject {
   }
   void cleanup() {
     SetFixedLocalDateForTesting(0);
+    SetReplyWaitMilliseconds(0);
   }
 
   void theCheckReportsWhatTheServerSays_data() {
@@ -126,6 +145,42 @@ class UpdateCheckTest : public QObject {
     QCOMPARE(session.messages[1].title, std::string("No Update"));
     QCOMPARE(g_settings.General.UpdateDate, kNow);
     QVERIFY(server.Request().starts_with("GET /files/velmora.dat HTTP/1.0\r\n"));
+  }
+
+  // A server that trickles its reply ends the check at the limit of the
+  // exchange; meanwhile the window repaints under a busy cursor.
+  void theWindowPaintsWhileTheCheckWaits() {
+    UiSession session;
+    session.Start();
+    SetReplyWaitMilliseconds(500);
+    LoopbackServer server({ReplyWithBody("291")}, LoopbackServer::Behaviour::Trickle);
+    ScopedEnv vendor("TARNWICK_VENDOR_URL", server.Url());
+    PaintCounter paints;
+    TheMainWindow()->installEventFilter(&paints);
+    bool checking = false;
+    int ticks = 0;
+    bool busyCursor = true;
+    QTimer timer;
+    timer.setInterval(20);
+    connect(&timer, &QTimer::timeout, [&] {
+      if (!checking) return;
+      ++ticks;
+      busyCursor = busyCursor && QApplication::overrideCursor() &&
+                   QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      paints.counting = true;
+      TheMainWindow()->update();
+    });
+    timer.start();
+    checking = true;
+    RaiseCommand(kCommandCheckForNewVersion);
+    checking = false;
+    QVERIFY(ticks > 0);
+    QVERIFY(paints.count > 0);
+    QVERIFY(busyCursor);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(session.messages.size(), size_t(1));
+    QCOMPARE(session.messages[0].text, std::string("Internet connection problems!"));
+    QVERIFY(server.Trickled() < ReplyWithBody("291").size());
   }
 
   void screenshotModeNeverAsks() {

@@ -1,7 +1,9 @@
 // What the Preferences pages do while they are open: the slider pairs, the
 // enable and visibility rules, the choosers, OK's derived values, the
 // rebuild of the main window and the Defaults button.
+#include <QDateTimeEdit>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -259,6 +261,27 @@ class PreferencesBehaviourTest : public QObject {
     QCOMPARE(g_settings.Watermark.Fonts, std::string("Courier New"));
   }
 
+  // The default list names faces Debian lacks: they stay listed and stored,
+  // greyed and not to be picked; the first face the system has is offered.
+  void facesTheSystemLacksAreGreyed() {
+    PreferencesSession session;
+    g_settings.Watermark.Fonts = "No Such Face Here,Arial,Another Missing Face,DejaVu Sans";
+    g_settings.Watermark.Font = "";
+    QVERIFY(OpenPreferencesOn(kWatermarkPage));
+    const BuiltRow& font = Row("Watermark", "Font");
+    const auto* model = qobject_cast<const QStandardItemModel*>(font.combo->model());
+    QVERIFY(model);
+    QStringList enabled;
+    for (int i = 0; i < font.combo->count(); ++i)
+      enabled << font.combo->itemText(i) + (model->item(i)->isEnabled() ? "" : " (greyed)");
+    QCOMPARE(enabled, QStringList({"No Such Face Here (greyed)", "Arial", "Another Missing Face (greyed)",
+                                   "DejaVu Sans"}));
+    QCOMPARE(font.combo->currentText(), QString("Arial"));
+    PressOk();
+    QCOMPARE(g_settings.Watermark.Fonts, std::string("No Such Face Here,Arial,Another Missing Face,DejaVu Sans"));
+    QCOMPARE(g_settings.Watermark.Font, std::string("Arial"));
+  }
+
   void chooseFontAddsTheFaceWithoutCommas() {
     PreferencesSession session;
     g_settings.Watermark.Font = "Tahoma";
@@ -447,10 +470,16 @@ class PreferencesBehaviourTest : public QObject {
   }
 
   void theDateFieldStoresTheChosenTime() {
+    // Date values count local wall-clock seconds, whatever the time zone:
+    // in New York too the field shows and stores the wall clock's time.
+    const ScopedTimeZone zone(kNewYork);
     PreferencesSession session;
+    g_settings.Advanced.CustomTimestamp = 1000000000;  // 2001-09-09 01:46:40 on the wall clock
     QVERIFY(OpenPreferencesOn(kAdvancedPage));
-    // Date values count local wall-clock seconds, whatever the time zone.
-    Row("Advanced", "Custom Timestamp").date->setDateTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC));
+    QDateTimeEdit* date = Row("Advanced", "Custom Timestamp").date;
+    QCOMPARE(date->text(), QString("2001/09/09 01:46"));
+    date->setDateTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC));
+    QCOMPARE(date->text(), QString("2001/02/03 04:05"));
     PressOk();
     QCOMPARE(g_settings.Advanced.CustomTimestamp, int64_t(981173106));
   }

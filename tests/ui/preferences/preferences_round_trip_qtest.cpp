@@ -148,7 +148,9 @@ class PreferencesRoundTripTest : public QObject {
  private Q_SLOTS:
   void cleanup() { ResetPreferencesWindow(); }
 
+  // In New York, so a date that passed through local time would move.
   void okWritesEverySettingBackUnchanged() {
+    const ScopedTimeZone zone(kNewYork);
     PreferencesSession session;
     PutSettingsOffDefault();
     const std::vector<std::string> before = AllStoredValues();
@@ -173,6 +175,7 @@ class PreferencesRoundTripTest : public QObject {
   }
 
   void controlsShowTheStoredValues() {
+    const ScopedTimeZone zone(kNewYork);
     PreferencesSession session;
     PutSettingsOffDefault();
     QVERIFY(OpenPreferencesOn(kGeneralPage));

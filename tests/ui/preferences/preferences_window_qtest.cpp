@@ -1,4 +1,6 @@
 // The Preferences window itself: its pages, its layout, and the ways out.
+#include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -232,14 +234,19 @@ class PreferencesWindowTest : public QObject {
     QVERIFY(FindPreferencesRow("Transform", "Image Rotation Back Color")->field->isReadOnly());
   }
 
-  void theKeepSubfoldersRowStaysHidden() {
+  void theKeepSubfoldersRowIsShown() {
     PreferencesSession session;
+    g_settings.Advanced.KeepSubfolders = 1;
     PreferencesWindow* window = OpenPreferencesOn(kAdvancedPage);
     QVERIFY(window);
     const BuiltRow* row = FindPreferencesRow("Advanced", "Keep Subfolders");
-    QVERIFY(row->label->isHidden());
-    QVERIFY(row->check->isHidden());
-    QVERIFY(FindPreferencesRow("Advanced", "Out Folders Number")->label->isVisible());
+    QVERIFY(row->label->isVisible());
+    QVERIFY(row->check->isVisible());
+    QCOMPARE(row->label->text(), QString("Keep Subfolders:"));
+    QVERIFY(row->check->isChecked());
+    row->check->setChecked(false);
+    window->OkButton->click();
+    QCOMPARE(int(g_settings.Advanced.KeepSubfolders), 0);
   }
 
   void everyWayOutDiscardsTheEdits() {
@@ -269,6 +276,36 @@ class PreferencesWindowTest : public QObject {
       QCOMPARE(int(g_settings.Transform.DoImageRotation), 0);
       QVERIFY2(!PathExists(session.ConfigPath()), name);
     }
+  }
+
+  // Escape belongs to the open list first: it closes the list and leaves
+  // the window with its edits; the next Escape cancels the window.
+  void escapeClosesAnOpenListOnly() {
+    PreferencesSession session;
+    PreferencesWindow* window = OpenPreferencesOn(kOutputPage);
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QPointer<PreferencesWindow> watched = window;
+    TypeInto(FindPreferencesRow("Output", "JPG Quality")->spin, "50");
+    QComboBox* combo = FindPreferencesRow("Output", "JPG Chroma")->combo;
+    combo->setFocus();
+    combo->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* list = QApplication::activePopupWidget()->focusWidget();
+    QTest::keyClick(list ? list : QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(ThePreferencesWindow(), window);
+    QCOMPARE(FindPreferencesRow("Output", "JPG Quality")->spin->value(), 50);
+    QVERIFY(!TheMainWindow()->isEnabled());
+
+    // From a field, as the user has the focus there.
+    QTest::keyClick(FindPreferencesRow("Output", "JPG Quality")->spin, Qt::Key_Escape);
+    QVERIFY(!ThePreferencesWindow());
+    QVERIFY(TheMainWindow()->isEnabled());
+    FinishClosing();
+    QVERIFY(!watched);
+    QCOMPARE(g_settings.Output.JpgQuality, 95);
   }
 };
 

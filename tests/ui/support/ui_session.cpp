@@ -11,7 +11,7 @@ UiSession::UiSession() {
   SetThemeFolder(std::string(VELMORA_BUILD_GFX) + "/");
   SetMessageSeam([this](MessageKind kind, const std::string& title, const std::string& text) {
     messages.push_back({kind, title, text});
-    return kind == MessageKind::Question ? questionAnswer : true;
+    return kind == MessageKind::Question || kind == MessageKind::WarningQuestion ? questionAnswer : true;
   });
 }
 

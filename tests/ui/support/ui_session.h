@@ -33,7 +33,7 @@ class UiSession {
 
   Sandbox sandbox;
   std::vector<RecordedMessage> messages;
-  bool questionAnswer = false;  // what every question box answers
+  bool questionAnswer = false;  // what every question box answers, whatever its icon
   std::string ConfigPath() const { return sandbox.Path("config/Tarnwick/velmora/config.ini"); }
 
  private:
