@@ -207,7 +207,9 @@ TEST_F(ThemePackagesTest, PicturesOfTwiceTheSizeGoWithTheirPictures) {
                {&MenuIcons, "About", 32, 0},      {&ButtonImages, "Convert", 0, 0}};
   for (const auto& c : first) {
     EXPECT_EQ(c.set->FindLarge(c.name).width, c.width) << c.name;
-    if (c.colour) EXPECT_EQ(FirstPixel(c.set->FindLarge(c.name)), c.colour) << c.name;
+    if (c.colour) {
+      EXPECT_EQ(FirstPixel(c.set->FindLarge(c.name)), c.colour) << c.name;
+    }
   }
   ASSERT_TRUE(Apply("second"));
   EXPECT_EQ(FirstPixel(MenuIcons.FindLarge("New")), kGrey);

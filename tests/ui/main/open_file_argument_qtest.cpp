@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/job_state.h"
+#include "app/product.h"
 #include "app/startup.h"
 #include "batch/input_set.h"
 #include "platform/files.h"

@@ -30,14 +30,14 @@ class WindowPosition : public ::testing::Test {
 
   // Starts the program and waits until its window is framed.
   std::string Start() {
-    pid_ = sandbox.Start(VELMORA_BINARY, {});
-    EXPECT_TRUE(WaitUntilItCatches(pid_, VELMORA_BINARY, SIGTERM));
+    program_ = sandbox.Start(VELMORA_BINARY, {});
+    EXPECT_TRUE(WaitUntilItCatches(program_.pid, VELMORA_BINARY, SIGTERM));
     return display.FramedWindow(kTitle);
   }
   // Ends it as a session manager does; it saves its settings.
   void Quit() {
-    kill(pid_, SIGTERM);
-    const ProgramRun run = sandbox.Finish(pid_);
+    kill(program_.pid, SIGTERM);
+    const ProgramRun run = sandbox.Finish(program_);
     EXPECT_EQ(run.status, 0) << run.err;
   }
   // The frame once it is as expected, or as it is after five seconds: the
@@ -58,7 +58,7 @@ class WindowPosition : public ::testing::Test {
   XDisplay display;
   Sandbox sandbox;
   const std::string config = sandbox.Path("config/Tarnwick/velmora/config.ini");
-  pid_t pid_ = -1;
+  Sandbox::Started program_;
 };
 
 TEST_F(WindowPosition, TheWindowReopensWhereItWasClosed) {
