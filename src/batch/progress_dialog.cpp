@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kPollMilliseconds = 15;
 constexpr int kLineWidth = 280;
-constexpr int kFewFiles = 5;
 
 std::function<bool()> g_breakQuestion;
 std::function<void(ProgressDialog&)> g_observer;
@@ -75,7 +74,7 @@ ProgressDialog::ProgressDialog(QWidget* owner, int total) : owner_(owner), total
   OkButton->setDefault(true);
   OkButton->setEnabled(false);
   connect(OkButton, &QPushButton::clicked, this, [this] { leave_ = true; });
-  if (total < kFewFiles) {
+  if (total < kFewestFilesForAnEstimate) {
     TimeLine->hide();
     Bar->move(10, 50);
   }
@@ -91,11 +90,10 @@ std::string ProgressDialog::ProgressText(int index) const {
 }
 
 void ProgressDialog::ShowProgress(int index, const std::string& file, int64_t lastDuration) {
-  setWindowTitle(Q(GetText("Dialog", "Convert Progress") + " " + ProgressText(index)));
+  setWindowTitle(Q(ProgressTitle(index, total_)));
   FileLine->setText(FittingFileText(QFontMetrics(FileLine->font()), file));
-  if (total_ >= kFewFiles && lastDuration != 0)
-    TimeLine->setText(Q(FormatText(GetText("Dialog", "Time Remaining"),
-                                   FormatDuration(lastDuration * (total_ - index + 1)))));
+  if (const std::string remaining = RemainingTimeText(lastDuration, index, total_); !remaining.empty())
+    TimeLine->setText(Q(remaining));
   Bar->setValue(index);
   shown_ = index;
 }

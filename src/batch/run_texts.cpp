@@ -44,7 +44,7 @@ std::string ProgressTitle(int index, int total) {
 }
 
 std::string RemainingTimeText(int64_t lastDuration, int index, int total) {
-  if (total < 5 || lastDuration == 0) return "";
+  if (total < kFewestFilesForAnEstimate || lastDuration == 0) return "";
   return FormatText(GetText("Dialog", "Time Remaining"), FormatDuration(lastDuration * (total - index + 1)));
 }
 

@@ -8,6 +8,9 @@
 std::string ShortenMiddle(const std::string& text, int n);
 // "hh:mm:ss", with "<days>d:" in front from one day on; whole seconds.
 std::string FormatDuration(int64_t milliseconds);
+// Below this many files a run shows no estimate of the time left.
+inline constexpr int kFewestFilesForAnEstimate = 5;
+
 // "Converting (3/12)": the progress text of the file now converted.
 std::string ProgressTitle(int index, int total);
 // "Time Remaining: 00:01:05" from the time per file so far; "" while there
