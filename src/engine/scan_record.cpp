@@ -40,7 +40,8 @@ class Block {
 
   bool Has(size_t offset, size_t width) const { return offset + width <= length_; }
   bool Holds(size_t offset, std::string_view text) const {
-    return Has(offset, text.size()) && std::string_view(reinterpret_cast<const char*>(bytes_ + offset), text.size()) == text;
+    return Has(offset, text.size()) &&
+           std::string_view(reinterpret_cast<const char*>(bytes_ + offset), text.size()) == text;
   }
   std::optional<uint32_t> Number(size_t offset, size_t width) const {
     if (!Has(offset, width)) return std::nullopt;

@@ -164,7 +164,8 @@ TEST(ScanRecord, ReadFromFiles) {
   EXPECT_EQ(record.scanned, kExampleScanTime);
   EXPECT_EQ(record.scannerProduct, "PCD FILM SCANNER");
   CreateFolder(sandbox.Path("folder.pcd"));
-  for (const char* other : {"folder.pcd", "missing.pcd"}) EXPECT_TRUE(IsEmpty(ReadScanRecord(sandbox.Path(other)))) << other;
+  for (const char* other : {"folder.pcd", "missing.pcd"})
+    EXPECT_TRUE(IsEmpty(ReadScanRecord(sandbox.Path(other)))) << other;
 }
 
 }  // namespace
