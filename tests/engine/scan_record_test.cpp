@@ -93,7 +93,7 @@ TEST(ScanRecord, AbsentFieldsAndDamagedHeaders) {
          PutInInformationBlock(p, 325, BigEndian(999, 2));
        },
        {"Medium: Color negative", "Film: number 999"}},
-      {"copyright not specified",
+      {"a copyright status of 0xFF, not recorded",
        [](std::string& p) {
          PutInInformationBlock(p, 225, "SBA");
          PutInInformationBlock(p, 331, "\xFFRIGHTS.TXT");
