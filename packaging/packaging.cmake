@@ -62,8 +62,9 @@ Tarnwick PCD to JPG converts PhotoCD images (.pcd, .pcd1, .pcds, .ppcd)
 into JPEG files, from the console or from a small window, through optional
 steps: rotate, resize, flip, colour correction, greyscale, threshold,
 dither, frame, watermark and bit depth, with a filename mask for the
-output name. File managers show PhotoCD files with thumbnails of their
-pictures.")
+output name. The scan's own record (scan date, scanner, medium, film)
+goes into the JPEG files as EXIF and XMP metadata. File managers show
+PhotoCD files with thumbnails of their pictures.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # ImageMagick decodes the PhotoCD files; the fonts are the watermark's and
 # the window's defaults; libqt6gui6 holds Qt's X11 platform plugin, which is

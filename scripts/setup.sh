@@ -5,7 +5,7 @@
 # tests, which run in New York.
 set -eu
 packages="build-essential cmake ninja-build pkg-config
-  libfreeimage-dev libcairo2-dev libpango1.0-dev qt6-base-dev libarchive-dev libpng-dev libjpeg-dev
+  libfreeimage-dev libcairo2-dev libpango1.0-dev qt6-base-dev libarchive-dev libpng-dev libjpeg-dev libexiv2-dev
   imagemagick fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev
   desktop-file-utils shared-mime-info groff-base bash-completion appstream

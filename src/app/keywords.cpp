@@ -43,7 +43,7 @@ const Keyword kSet20[] = {{"TOPLEFT", 0},     {"TOPCENTER", 1},    {"TOPRIGHT", 
                           {"MIDDLELEFT", 3},  {"MIDDLECENTER", 4}, {"MIDDLERIGHT", 5},
                           {"BOTTOMLEFT", 6},  {"BOTTOMCENTER", 7}, {"BOTTOMRIGHT", 8}};
 const Keyword kSet21[] = {{"FIXED", 0}};
-const Keyword kSet22[] = {{"CURRENT", 0}, {"ORIGINAL", 1}, {"CUSTOM", 2}};
+const Keyword kSet22[] = {{"CURRENT", 0}, {"ORIGINAL", 1}, {"CUSTOM", 2}, {"SCAN", 3}};
 
 const std::span<const Keyword> kSets[kKeywordSetCount] = {
     kSet0,  kSet1,  kSet2,  kSet3,  kSet4,  kSet5,  kSet6,  kSet7,  kSet8,  kSet9,  kSet10, kSet11,

@@ -69,6 +69,7 @@ const SettingDef kTable[] = {
     {.section = "Output", .key = "JPG Quality", .type = T::Integer, .defaultValue = "95", .field = FIELD(Output.JpgQuality), .option = "--JPG-QUALITY", .optionKind = K::Number, .formatKey = "jpg", .debugLabel = "JPG Quality: "},
     {.section = "Output", .key = "JPG Chroma", .type = T::Integer, .defaultValue = "0", .field = FIELD(Output.JpgChroma), .option = "--JPG-CHROMA", .optionKind = K::Keyword, .keywordSet = 7, .formatKey = "jpg", .debugLabel = "JPG Chroma Subsampling: "},
     {.section = "Output", .key = "JPG Save As", .type = T::Integer, .defaultValue = "0", .field = FIELD(Output.JpgSaveAs), .option = "--JPG-SAVE-AS", .optionKind = K::Keyword, .keywordSet = 8, .formatKey = "jpg", .debugLabel = "JPG Save As: "},
+    {.section = "Output", .key = "Keep Metadata", .type = T::Flag, .defaultValue = "1", .field = FIELD(Output.KeepMetadata), .option = "--NO-METADATA", .optionKind = K::SetsZero, .formatKey = "jpg"},
     BPP_ROW("JXR BPP", JxrBpp, "--JXR-BPP", "jxr"),
     BPP_ROW("PBM BPP", PbmBpp, "--PBM-BPP", "pbm"),
     BPP_ROW("PCX BPP", PcxBpp, "--PCX-BPP", "pcx"),

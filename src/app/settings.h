@@ -52,6 +52,7 @@ struct OutputSettings {
   int32_t ExrBpp, ExrCompression;
   int32_t GifBpp, HdrBpp, IcoBpp, J2kBpp, JngBpp, Jp2Bpp;
   int32_t JpgBpp, JpgQuality, JpgChroma, JpgSaveAs;
+  uint8_t KeepMetadata;  // the image pack's scan record goes into the JPEG
   int32_t JxrBpp, PbmBpp, PcxBpp, PfmBpp, PgmBpp;
   int32_t PngBpp, PngCompression;
   uint8_t PngInterlaced;

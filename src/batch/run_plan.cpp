@@ -33,6 +33,7 @@ ConversionPlan MakeConversionPlan() {
   plan.outputFormatId = g_job.OutputFormatId;
   plan.saveFlags = g_job.SaveFlags;
   plan.requestedBitDepth = g_job.AutoBitDepth ? 0 : g_job.OutputBitDepth;
+  plan.keepMetadata = g_settings.Output.KeepMetadata != 0;
   plan.workFolder = g_settings.App.WorkFolder;
   return plan;
 }

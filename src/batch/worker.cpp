@@ -32,9 +32,17 @@ void WaitWhileHeld() {
   g_holdChanged.wait(lock, [] { return !g_held; });
 }
 
-void ApplyFileTimestamp(const std::string& output, const std::string& input) {
+// The scan date (3) is kept in UTC by the pack, as file dates are; a pack
+// without one gives the input's own date.
+void ApplyFileTimestamp(const std::string& output, const std::string& input, const ScanRecord& record) {
   struct timespec time {};
   switch (g_settings.Advanced.FileTimestamp) {
+    case 3:
+      if (record.scanned) {
+        time.tv_sec = time_t(*record.scanned);
+        break;
+      }
+      [[fallthrough]];
     case 1:
       if (!GetModificationTime(input, time)) return;
       break;
@@ -134,7 +142,7 @@ std::vector<std::string> Commit(Run& run, const FileJob& job, const ConversionRe
   if (g_job.AutoBitDepth) g_job.OutputBitDepth = result.outputBitDepth;
   g_job.RandomNumber = NewRandomNumber();
   ++g_job.Counter;
-  ApplyFileTimestamp(result.outputPath, job.input);
+  ApplyFileTimestamp(result.outputPath, job.input, result.scanRecord);
   return lines;
 }
 
@@ -160,6 +168,8 @@ void ConvertFiles(Run& run) {
       return !collided;
     };
     const ConversionResult result = ConvertFile(run.plan, job);
+    if (run.debug)
+      for (std::string& line : ScanRecordLines(result.scanRecord)) lines.push_back(std::move(line));
     std::unique_lock lock(run.commitMutex);
     WaitForTurn(run, index, lock);
     for (const std::string& line : Commit(run, job, result, collided)) lines.push_back(line);

@@ -68,6 +68,10 @@ const char* const kHelpLines[] = {
     "  -i FILE FILE ...          Further files or folders after -i are inputs too",
     "  --jobs=NUM                Convert NUM files at a time (default: one per core)",
     "  Exit status: 0 all converted, 1 error, 2 none converted, 4 some not converted",
+    " ",
+    "Scan record:",
+    " ",
+    "  --no-metadata             Write no scan date, scanner or film into the JPEG",
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ struct ConversionPlan {
   int32_t outputFormatId = 0;
   int32_t saveFlags = 0;
   int32_t requestedBitDepth = 0;  // 0: chosen from each file's source
+  bool keepMetadata = true;  // a JPEG gets the scan record of its image pack
   std::string workFolder;         // for the decoder's intermediate files
 };
 

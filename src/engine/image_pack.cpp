@@ -61,6 +61,11 @@ std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path) {
                               header->second);
 }
 
+std::string ReadImagePackHeaderBytes(const std::string& path) {
+  auto header = HeaderBytes(path);
+  return header ? std::move(header->first) : std::string();
+}
+
 bool HasImagePackSignature(const std::string& path) {
   const auto header = HeaderBytes(path);
   return header && header->first.size() >= size_t(kImagePackSignatureOffset) + kSignature.size() &&

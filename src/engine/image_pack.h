@@ -33,7 +33,10 @@ std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path);
 // what tells an image pack, even a damaged one, from a contact sheet or
 // another file named .pcd.
 bool HasImagePackSignature(const std::string& path);
-// The same from the file's first bytes (at least up to the attributes) and
+// The file's first bytes, up to and including the attribute byte (all of a
+// shorter file); empty for anything but a regular file.
+std::string ReadImagePackHeaderBytes(const std::string& path);
+// The header from the file's first bytes (at least up to the attributes) and
 // its size; for readers that have the bytes already.
 std::optional<ImagePackHeader> ParseImagePackHeader(const uint8_t* bytes, size_t length, int64_t fileSize);
 // The decoder's resolution index of a level: Base 3, 4Base 4, 16Base 5.

@@ -32,6 +32,21 @@ std::string FiveCharacters(int32_t value) {
 
 std::string InputName(const NamingValues& values) { return NameWithoutExtension(values.input); }
 
+// A calendar field as the date variables write it: the year in four digits,
+// the others in two.
+std::string CalendarField(const struct tm& calendar, int tm::*field) {
+  if (field == &tm::tm_year) return std::to_string(calendar.tm_year + 1900);
+  if (field == &tm::tm_mon) return TwoDigits(calendar.tm_mon + 1);
+  return TwoDigits(calendar.*field);
+}
+
+std::string NowField(int tm::*field) { return CalendarField(LocalCalendarNow(), field); }
+
+// The scan date's field; "" when the pack records no scan date.
+std::string ScanField(const NamingValues& values, int tm::*field) {
+  return values.scanDate ? CalendarField(CalendarOfLocalDate(*values.scanDate), field) : "";
+}
+
 struct Variable {
   const char* name;
   std::string (*value)(const NamingValues&);
@@ -47,17 +62,24 @@ const Variable kVariables[] = {
     {"%ext%", [](V v) { return v.format; }},
     {"%ext[u]%", [](V v) { return AsciiUpper(v.format); }},
     {"%ext[t]%", [](V v) { return TitleCase(v.format); }},
-    {"%yyyy%", [](V) { return std::to_string(LocalCalendarNow().tm_year + 1900); }},
-    {"%mm%", [](V) { return TwoDigits(LocalCalendarNow().tm_mon + 1); }},
-    {"%dd%", [](V) { return TwoDigits(LocalCalendarNow().tm_mday); }},
-    {"%hh%", [](V) { return TwoDigits(LocalCalendarNow().tm_hour); }},
-    {"%ii%", [](V) { return TwoDigits(LocalCalendarNow().tm_min); }},
-    {"%ss%", [](V) { return TwoDigits(LocalCalendarNow().tm_sec); }},
+    {"%yyyy%", [](V) { return NowField(&tm::tm_year); }},
+    {"%mm%", [](V) { return NowField(&tm::tm_mon); }},
+    {"%dd%", [](V) { return NowField(&tm::tm_mday); }},
+    {"%hh%", [](V) { return NowField(&tm::tm_hour); }},
+    {"%ii%", [](V) { return NowField(&tm::tm_min); }},
+    {"%ss%", [](V) { return NowField(&tm::tm_sec); }},
     {"%bpp%", [](V v) { return std::to_string(v.bitDepth); }},
     {"%width%", [](V v) { return std::to_string(v.width); }},
     {"%height%", [](V v) { return std::to_string(v.height); }},
     {"%rnd%", [](V v) { return FiveCharacters(v.randomNumber); }},
     {"%n%", [](V v) { return FiveCharacters(v.counter); }},
+    // The date variables again, for the date of the scan.
+    {"%scanyyyy%", [](V v) { return ScanField(v, &tm::tm_year); }},
+    {"%scanmm%", [](V v) { return ScanField(v, &tm::tm_mon); }},
+    {"%scandd%", [](V v) { return ScanField(v, &tm::tm_mday); }},
+    {"%scanhh%", [](V v) { return ScanField(v, &tm::tm_hour); }},
+    {"%scanii%", [](V v) { return ScanField(v, &tm::tm_min); }},
+    {"%scanss%", [](V v) { return ScanField(v, &tm::tm_sec); }},
 };
 
 const Variable* FindVariable(std::string_view name) {

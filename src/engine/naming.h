@@ -2,6 +2,7 @@
 // Output file names from the filename mask, and the naming variables shared
 // with the watermark text.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The values of the naming variables for one file.
@@ -12,6 +13,9 @@ struct NamingValues {
   int32_t width = 0, height = 0;
   int32_t randomNumber = 0;  // "%rnd%"
   int32_t counter = 0;       // "%n%"
+  // The date of the scan as a local date value, when the image pack
+  // records one: "%scanyyyy%" to "%scanss%".
+  std::optional<int64_t> scanDate;
 };
 
 // Replaces every occurrence of one of the naming variables (any letter case)

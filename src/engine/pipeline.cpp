@@ -7,6 +7,7 @@
 #include "engine/bitmap_loading.h"
 #include "engine/bitmap.h"
 #include "engine/decoder.h"
+#include "engine/embed_scan_record.h"
 #include "engine/frame.h"
 #include "engine/geometry.h"
 #include "engine/image_pack.h"
@@ -79,8 +80,14 @@ std::string LowerLevelNotice(const std::string& input, int promisedIndex, int de
 
 // The values the watermark text and the file name are expanded with.
 NamingValues NamingOf(const ConversionPlan& plan, const FileJob& job, const ConversionResult& result, int bitDepth) {
-  return {job.input, plan.outputFormat, bitDepth, result.resultWidth, result.resultHeight, job.randomNumber,
-          job.counter};
+  return {.input = job.input,
+          .format = plan.outputFormat,
+          .bitDepth = bitDepth,
+          .width = result.resultWidth,
+          .height = result.resultHeight,
+          .randomNumber = job.randomNumber,
+          .counter = job.counter,
+          .scanDate = LocalScanDate(result.scanRecord)};
 }
 
 Bitmap ApplySteps(Bitmap bitmap, const ConversionPlan& plan, const FileJob& job, ConversionResult& result) {
@@ -104,13 +111,15 @@ Bitmap ApplySteps(Bitmap bitmap, const ConversionPlan& plan, const FileJob& job,
   return BitDepthStep(std::move(bitmap), result.outputBitDepth, plan.outputFormat);
 }
 
-// Encoded first, so a run that keeps the order of its outputs waits with a
-// finished picture; never written over the input itself, whatever the mask
-// makes of the name.
-bool SaveOutput(const Bitmap& bitmap, const ConversionPlan& plan, const FileJob& job, const std::string& path) {
-  const std::optional<std::string> encoded =
-      EncodeBitmap(FREE_IMAGE_FORMAT(plan.outputFormatId), bitmap.get(), plan.saveFlags);
+// Encoded first, with the scan's record, so a run that keeps the order of
+// its outputs waits with a finished picture; never written over the input
+// itself, whatever the mask makes of the name.
+bool SaveOutput(const Bitmap& bitmap, const ConversionPlan& plan, const FileJob& job, const ScanRecord& record,
+                const std::string& path) {
+  const FREE_IMAGE_FORMAT format = FREE_IMAGE_FORMAT(plan.outputFormatId);
+  std::optional<std::string> encoded = EncodeBitmap(format, bitmap.get(), plan.saveFlags);
   if (!encoded) return false;
+  if (plan.keepMetadata && format == FIF_JPEG) EmbedScanRecord(*encoded, record);
   if (job.claimOutput && !job.claimOutput(path)) return false;
   if (IsSameFile(path, job.input)) return false;
   // The tree below the input folder is mirrored: its folders are made as
@@ -137,6 +146,8 @@ int ReloadIndex(unsigned width, unsigned height) {
 ConversionResult ConvertFile(const ConversionPlan& plan, const FileJob& job) {
   const std::string& input = job.input;
   ConversionResult result;
+  // From the input itself: the decoder's intermediate file carries none.
+  result.scanRecord = ReadScanRecord(input);
   const DecoderHandOff handOff(input, plan.workFolder);
   const std::optional<ImagePackHeader> header = ReadImagePackHeader(input);
   const Decoded decoded = DecodeWithFallingIndex(handOff, HighestIndex(header, handOff));
@@ -172,7 +183,7 @@ ConversionResult ConvertFile(const ConversionPlan& plan, const FileJob& job) {
     return result;
   }
   result.outputPath = OutputPathOf(plan.outputFolder, plan.keepSubfolders, job.subfolder, fileName);
-  result.saved = SaveOutput(bitmap, plan, job, result.outputPath);
+  result.saved = SaveOutput(bitmap, plan, job, result.scanRecord, result.outputPath);
   if (result.saved) result.notice = notice;
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/bitmap.h"
 #include "engine/conversion_plan.h"
+#include "engine/scan_record.h"
 
 // What the conversion of one file came to.
 struct ConversionResult {
@@ -19,6 +20,9 @@ struct ConversionResult {
   // What the user should know about a converted file (it decoded below the
   // resolution its header records); "" otherwise.
   std::string notice;
+  // The input's own record of its scan, read whether or not the file
+  // converts: for the debug lines and the scan date as the file's date.
+  ScanRecord scanRecord;
   explicit operator bool() const { return saved; }
 };
 

@@ -112,9 +112,9 @@ constexpr BuiltinText kBuiltinTexts[] = {
     {"Cancel", "Cancel"},
     {"Help", "Help"},
     {"Defaults", "Defaults"},
-    // Group "Preferences": 223 entries.
+    // Group "Preferences": 225 entries.
     {"_GROUP_", "Preferences"},
-    // Text equal to the key (92; "Medium" occurs twice, same text).
+    // Text equal to the key (93; "Medium" occurs twice, same text).
     {"None", "None"},
     {"Auto", "Auto"},
     {"General", "General"},
@@ -205,9 +205,10 @@ constexpr BuiltinText kBuiltinTexts[] = {
     {"Current", "Current"},
     {"Original", "Original"},
     {"Custom", "Custom"},
+    {"Scan Date", "Scan Date"},
     {"Export", "Export"},
     {"Privacy", "Privacy"},
-    // Text equal to the key followed by a colon (61).
+    // Text equal to the key followed by a colon (62).
     {"Language", "Language:"},
     {"Check for Updates", "Check for Updates:"},
     {"Input Format", "Input Format:"},
@@ -223,6 +224,7 @@ constexpr BuiltinText kBuiltinTexts[] = {
     {"Chroma Subsampling", "Chroma Subsampling:"},
     {"Save As", "Save As:"},
     {"Interlaced", "Interlaced:"},
+    {"Keep Metadata", "Keep Metadata:"},
     {"Image Rotation", "Image Rotation:"},
     {"Rotation Type", "Rotation Type:"},
     {"Rotation Angle", "Rotation Angle:"},

@@ -21,9 +21,7 @@ int64_t LocalDateFromTime(time_t utc) {
 }
 
 time_t TimeFromLocalDate(int64_t localDate) {
-  const time_t asUtc = time_t(localDate);
-  struct tm fields {};
-  gmtime_r(&asUtc, &fields);
+  struct tm fields = CalendarOfLocalDate(localDate);
   fields.tm_isdst = -1;
   return mktime(&fields);
 }
@@ -38,6 +36,13 @@ struct tm LocalCalendarNow() {
   struct tm local {};
   localtime_r(&now, &local);
   return local;
+}
+
+struct tm CalendarOfLocalDate(int64_t localDate) {
+  const time_t asUtc = time_t(localDate);
+  struct tm fields {};
+  gmtime_r(&asUtc, &fields);
+  return fields;
 }
 
 void SleepMilliseconds(int milliseconds) {

@@ -10,6 +10,8 @@ int64_t LocalDateFromTime(time_t utc);
 time_t TimeFromLocalDate(int64_t localDate);
 // The current local calendar time, for the naming variables.
 struct tm LocalCalendarNow();
+// The calendar fields of a date value (a local date reads as it stands).
+struct tm CalendarOfLocalDate(int64_t localDate);
 void SleepMilliseconds(int milliseconds);
 // Uniform random integer in [low, high].
 int32_t RandomInteger(int32_t low, int32_t high);

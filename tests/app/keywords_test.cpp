@@ -16,7 +16,7 @@ TEST(Keywords, ParseKeywordMatchesExactlyAfterUpperCasing) {
       {15, "TEXT", 0},      {14, "SOLID", 0},       {13, "bayer8", 2},   {4, "RLE", 1},
       {4, "ZLIB9", 3},      {4, "LOGLUV", 8},       {17, "STRIKETHROUGHT", 2}, {17, "STRIKETHROUGH", 0},
       {1, "48HS", 4},       {1, "48", 5},           {22, "custom", 2},   {23, "AUTO", 0},
-      {-1, "AUTO", 0},      {6, "LAB", 2},
+      {-1, "AUTO", 0},      {6, "LAB", 2},          {22, "Scan", 3},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseKeyword(c.set, c.text), c.value) << c.set << " " << c.text;
 }

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "support/conversion_test.h"
+#include "support/image_packs.h"
 #include "support/program_state.h"
 
 namespace {
@@ -58,30 +59,39 @@ TEST_F(Worker, AFailedFileLeavesTheNamingValues) {
 }
 
 // In New York, where local dates and UTC differ: the file's own date is
-// copied as it is, a custom date counts wall-clock time.
+// copied as it is, a custom date counts wall-clock time, the scan date is
+// the moment the pack records.
 TEST_F(Worker, FileDatesFollowTheTimestampSetting) {
   const ScopedTimeZone zone(kNewYork);
   const time_t may2001 = 989147289;  // 2001-05-06 11:08:09 UTC, 07:08:09 EDT
-  struct timespec inputDate {may2001, 0};
-  ASSERT_TRUE(SetModificationTime(input, inputDate));
+  const time_t scanned = kExampleScanTime + 200 * 86400;  // 2001-11-22 11:08:09 UTC
+  std::string pack = SyntheticImagePack(0, 4096);
+  PutInInformationBlock(pack, 13, BigEndian(uint32_t(scanned), 4));
   const struct {
     uint8_t mode;
     int64_t custom;
+    bool recordsTheScan;
     time_t expected;  // modification time of the output, 0 for "about now"
-  } cases[] = {{1, 0, may2001},
+  } cases[] = {{1, 0, false, may2001},
                // 2001-09-09 01:46:40 on the wall clock, 05:46:40 UTC (EDT)
-               {2, 1000000000, 1000000000 + 4 * 3600},
+               {2, 1000000000, false, 1000000000 + 4 * 3600},
                // 2001-01-01 00:00:00 on the wall clock, 05:00:00 UTC (EST)
-               {2, 978307200, 978307200 + 5 * 3600},
-               {0, 1000000000, 0}};
+               {2, 978307200, false, 978307200 + 5 * 3600},
+               {0, 1000000000, false, 0},
+               {3, 0, true, scanned},
+               {1, 0, true, may2001},
+               {3, 0, false, may2001}};  // no scan date: the input's own
   for (const auto& c : cases) {
+    WriteFile(input, c.recordsTheScan ? pack : "not really a PhotoCD file");
+    struct timespec inputDate {may2001, 0};
+    ASSERT_TRUE(SetModificationTime(input, inputDate));
     g_settings.Advanced.FileTimestamp = c.mode;
     g_settings.Advanced.CustomTimestamp = c.custom;
     ASSERT_EQ(RunToEnd(), 1);
     struct timespec written {};
     ASSERT_TRUE(GetModificationTime(sandbox.Path("out/photo.jpg"), written));
     if (c.expected) {
-      EXPECT_EQ(written.tv_sec, c.expected) << int(c.mode) << " " << c.custom;
+      EXPECT_EQ(written.tv_sec, c.expected) << int(c.mode) << " " << c.custom << " " << c.recordsTheScan;
     } else {
       EXPECT_LT(std::abs(written.tv_sec - time(nullptr)), 60) << int(c.mode);
     }

@@ -62,7 +62,8 @@ TEST(CommandLine, TheFirstErrorStopsTheLoop) {
 TEST(CommandLine, ValuesReachTheSettings) {
   Parse({"-i", "x.pcd", "--brightness=-50", "--jpg-quality=$50", "--dither=bayer8", "--gamma=2.2",
          "--rotation-back-color=\"FF0000\"", "--no-subfolders", "--png-interlaced=0", "--wm-text=a",
-         "--wm-image=b.png", "--fr-solid-top=5", "--fr-solid-opacity=100", "--wm-solid-opacity=7"});
+         "--wm-image=b.png", "--fr-solid-top=5", "--fr-solid-opacity=100", "--wm-solid-opacity=7",
+         "--no-metadata"});
   EXPECT_EQ(g_settings.Adjustment.ImageBrightness, -50);
   EXPECT_EQ(g_settings.Adjustment.DoImageColorCorrection, 1);
   EXPECT_EQ(g_settings.Output.JpgQuality, 80);
@@ -71,6 +72,7 @@ TEST(CommandLine, ValuesReachTheSettings) {
   EXPECT_FLOAT_EQ(g_settings.Adjustment.ImageGamma, 2.2f);
   EXPECT_EQ(g_settings.Transform.ImageRotationBackColor, "FF0000");
   EXPECT_EQ(g_settings.Advanced.KeepSubfolders, 0);
+  EXPECT_EQ(g_settings.Output.KeepMetadata, 0);
   EXPECT_EQ(g_settings.Output.PngInterlaced, 1);
   EXPECT_EQ(g_settings.Watermark.DoWatermark, 2);  // the later option wins...
   EXPECT_EQ(g_settings.Watermark.Text, "a");       // ...and both texts stay

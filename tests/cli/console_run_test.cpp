@@ -339,14 +339,18 @@ TEST(CommandLineRun, VersionAndHelp) {
   run = sandbox.Run({"--HELP=1"});
   EXPECT_EQ(run.status, 0);
   const std::vector<std::string> help = run.OutLines();
-  ASSERT_EQ(help.size(), 43u);  // the lines of folders and several files follow the others
+  // The lines of folders and several files follow the others, then those of
+  // the scan record.
+  ASSERT_EQ(help.size(), 47u);
   EXPECT_EQ(help[1], "Usage: velmora -i <filename> [options]");
   EXPECT_EQ(help[6], "  velmora -i c:\\tmp\\example.pcd -o d:\\converted --jpg-quality=95");
   EXPECT_EQ(help[13], "  -c STR, --conversion=STR  Set output extension, STR = (jpg | bmp | ...)");
   EXPECT_EQ(help[28], "    ...                     Refer documentation for all available options");
   EXPECT_EQ(help[35], "  -v, --version             Display version information and exit");
   EXPECT_EQ(help[41], "  --jobs=NUM                Convert NUM files at a time (default: one per core)");
-  for (size_t i : {0, 2, 7, 9, 14, 16, 29, 31, 36, 38}) EXPECT_EQ(help[i], " ") << i;
+  EXPECT_EQ(help[44], "Scan record:");
+  EXPECT_EQ(help[46], "  --no-metadata             Write no scan date, scanner or film into the JPEG");
+  for (size_t i : {0, 2, 7, 9, 14, 16, 29, 31, 36, 38, 43, 45}) EXPECT_EQ(help[i], " ") << i;
 }
 
 }  // namespace

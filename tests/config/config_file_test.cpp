@@ -112,7 +112,7 @@ TEST_F(ConfigFile, WrittenLayoutOfDefaults) {
                 "[Interface]\r\nUI Theme = handdrawn\r\nUI Size = 2\r\n; \r\n"
                 "[Input]\r\nFormat = pcd\r\n; \r\n"
                 "[Output]\r\nFormat = jpg\r\nJPG BPP = 0\r\nJPG Quality = 95\r\nJPG Chroma = 0\r\n"
-                "JPG Save As = 0\r\n; \r\n");
+                "JPG Save As = 0\r\nKeep Metadata = 1\r\n; \r\n");
   EXPECT_EQ(SectionText(file, "Adjustment"),
             "[Adjustment]\r\nDo Image Color Correction = 0\r\nImage Brightness = -5\r\nImage Contrast = 0\r\n"
             "Image Gamma = 2.200000\r\nImage Invert = 0\r\nDo Image Greyscale = 0\r\nDo Image Threshold = 0\r\n"
@@ -169,6 +169,19 @@ TEST_F(ConfigFile, EveryWrittenSettingComesBack) {
     EXPECT_EQ(StoredValueText(def, g_settings), StoredValueText(def, expected))
         << "[" << def.section << "] " << def.key;
   }
+}
+
+// Files written before the switch existed have no key for it: the scan
+// record is kept for them.
+TEST_F(ConfigFile, KeepMetadataIsOnUnlessTheFileTurnsItOff) {
+  g_settings.Output.KeepMetadata = 0;
+  LoadFrom(kBom + "\r\n[General]\r\nCFG = 19\r\n[Output]\r\nJPG Quality = 90\r\n");
+  EXPECT_EQ(g_settings.Output.KeepMetadata, 1);
+  g_settings.Output.KeepMetadata = 0;
+  EXPECT_NE(SectionText(Saved(), "Output").find("\r\nKeep Metadata = 0\r\n"), std::string::npos);
+  g_settings.Output.KeepMetadata = 1;
+  LoadConfig();
+  EXPECT_EQ(g_settings.Output.KeepMetadata, 0);
 }
 
 TEST_F(ConfigFile, ReadingRules) {

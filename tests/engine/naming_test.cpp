@@ -13,7 +13,7 @@ class Naming : public ::testing::Test {
   std::string NameFor(const std::string& mask) { return BuildFileName(mask, values); }
 
   NamingValues values{.input = "/photos/IMG0001.PCD", .format = "jpg", .bitDepth = 24, .width = 1024,
-                      .height = 683, .randomNumber = 42, .counter = 1};
+                      .height = 683, .randomNumber = 42, .counter = 1, .scanDate = std::nullopt};
 };
 
 TEST_F(Naming, MasksExpandTheirVariables) {
@@ -57,6 +57,30 @@ TEST_F(Naming, DateVariablesReadTheLocalClock) {
   struct tm local {};
   localtime_r(&now, &local);
   EXPECT_EQ(std::stoi(name.substr(0, 4)), local.tm_year + 1900);
+}
+
+// The date values count wall-clock seconds: this one reads 2001-05-06
+// 07:08:09 in every time zone.
+TEST_F(Naming, ScanDateVariablesWriteTheScanDateOrNothing) {
+  const struct {
+    std::optional<int64_t> scanDate;
+    const char* mask;
+    const char* name;
+  } cases[] = {
+      {989132889, "%scanyyyy%-%scanmm%-%scandd%_%filename%.%ext%", "2001-05-06_IMG0001.jpg"},
+      {989132889, "%SCANHH%%scanii%%ScanSS%", "070809"},
+      {std::nullopt, "%scanyyyy%%scanmm%%scandd%%filename%", "IMG0001"},
+  };
+  for (const auto& c : cases) {
+    values.scanDate = c.scanDate;
+    EXPECT_EQ(NameFor(c.mask), c.name) << c.mask;
+  }
+  values.scanDate = 989132889;
+  EXPECT_EQ(ExpandWatermarkText("Scanned %scanDD%.%scanMM%.%scanYYYY%", values), "Scanned 06.05.2001");
+  // Beside the clock's own variables, each keeps to its date.
+  EXPECT_TRUE(std::regex_match(NameFor("%scanyyyy%_%yyyy%_%scanss%"), std::regex(R"(2001_\d{4}_09)")));
+  values.scanDate.reset();
+  EXPECT_EQ(ExpandWatermarkText("Scanned %scanyyyy%", values), "Scanned ");
 }
 
 TEST_F(Naming, OutputPathKeepsSubfoldersOnlyWhenAsked) {

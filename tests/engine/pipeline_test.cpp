@@ -8,8 +8,10 @@
 #include "app/settings.h"
 #include "batch/run_plan.h"
 #include "platform/files.h"
-#include "support/images.h"
 #include "support/conversion_test.h"
+#include "support/image_packs.h"
+#include "support/images.h"
+#include "support/jpeg_metadata.h"
 
 namespace {
 
@@ -157,6 +159,61 @@ TEST_F(Pipeline, ReplacesAnEarlierOutput) {
   WriteFile(Output(), "old");
   ASSERT_TRUE(Convert());
   EXPECT_EQ(WidthOf(LoadImageFile(Output())), 64u);
+}
+
+// The input: a pack's header alone, too short to hold a picture, so the
+// decoder is asked for every index as for any other file.
+std::string PackHeader(bool withRecord) {
+  std::string pack = SyntheticImagePack(0, 4096);
+  if (withRecord) PutExampleScanRecord(pack);
+  return pack;
+}
+
+TEST_F(Pipeline, TheScanRecordGoesIntoTheJpegUnlessSwitchedOff) {
+  const ScopedTimeZone zone(kNewYork);
+  Plan("6=40x30");
+  WriteFile(input, PackHeader(true));
+  g_settings.Advanced.FilenameMask = "%scanyyyy%-%scanmm%-%scandd%_%filename%.%ext%";
+  ConversionResult converted = Convert();
+  ASSERT_TRUE(converted);
+  EXPECT_EQ(converted.outputPath, sandbox.Path("out/2001-05-06_photo.jpg"));
+  EXPECT_EQ(converted.scanRecord.scanned, kExampleScanTime);
+  const JpegTags tags = JpegMetadata(ReadFile(converted.outputPath));
+  EXPECT_EQ(tags.at("Exif.Photo.DateTimeDigitized"), "2001:05:06 07:08:09");
+  EXPECT_EQ(tags.at("Exif.Image.Model"), "PCD FILM SCANNER");
+
+  // Switched off, the file is what a pack that records nothing gives; the
+  // record is read all the same, for the debug lines and the file date.
+  g_settings.Advanced.FilenameMask = "%filename%.%ext%";
+  g_settings.Output.KeepMetadata = 0;
+  converted = Convert();
+  ASSERT_TRUE(converted);
+  EXPECT_EQ(converted.scanRecord.scanned, kExampleScanTime);
+  const std::string switchedOff = ReadFile(Output());
+  EXPECT_TRUE(JpegMetadata(switchedOff).empty());
+  g_settings.Output.KeepMetadata = 1;
+  WriteFile(input, PackHeader(false));
+  converted = Convert();
+  ASSERT_TRUE(converted);
+  EXPECT_TRUE(IsEmpty(converted.scanRecord));
+  EXPECT_EQ(ReadFile(Output()), switchedOff);
+}
+
+// The decoder's intermediate file is no image pack, whatever its bytes say.
+TEST_F(Pipeline, TheScanRecordComesFromTheInputOnly) {
+  const std::string decoded = sandbox.Path("decoded.tga");
+  WriteTwoToneTga(decoded, 40, 30);
+  std::string bytes = ReadFile(decoded);
+  PutExampleScanRecord(bytes);
+  bytes.replace(2048, 7, "PCD_IPI");  // within the pixels
+  WriteFile(decoded, bytes);
+  Plan("6=copy:" + decoded);
+  WriteFile(input, PackHeader(false));
+  const ConversionResult converted = Convert();
+  ASSERT_TRUE(converted);
+  EXPECT_EQ(WidthOf(LoadImageFile(Output())), 40u);
+  EXPECT_TRUE(IsEmpty(converted.scanRecord));
+  EXPECT_TRUE(JpegMetadata(ReadFile(Output())).empty());
 }
 
 TEST(ReloadIndex, OnlyLongStripsOfTheKnownHeights) {

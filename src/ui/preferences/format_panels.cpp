@@ -68,6 +68,7 @@ constexpr RowDef kJpgOutput[] = {
     PairRow("Image Quality", "Output", "JPG Quality", 1, 100),
     ComboRow("Chroma Subsampling", "Output", "JPG Chroma", kChroma),
     ComboRow("Save As", "Output", "JPG Save As", kJpgSaveAs),
+    CheckRow("Keep Metadata", "Output", "Keep Metadata"),
 };
 constexpr RowDef kJxrOutput[] = {BIT_DEPTH_ROW("JXR BPP")};
 constexpr RowDef kPbmOutput[] = {BIT_DEPTH_ROW("PBM BPP")};

@@ -130,7 +130,7 @@ constexpr RowDef kWatermarkImageRows[] = {
 constexpr PanelDef kWatermarkPanels[] = {{"text", kWatermarkTextRows, 610}, {"image", kWatermarkImageRows, 310}};
 
 // Advanced
-constexpr const char* kFileTimestamp[] = {"Current", "Original", "Custom"};
+constexpr const char* kFileTimestamp[] = {"Current", "Original", "Custom", "Scan Date"};
 constexpr const char* kFoldersHistory[] = {"Clean On Exit", "Keep Folders"};
 constexpr RowDef kAdvancedRows[] = {
     PlainRow("Filename Mask", K::TextField, "Advanced", "Filename Mask"),

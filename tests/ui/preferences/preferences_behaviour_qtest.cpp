@@ -465,6 +465,9 @@ class PreferencesBehaviourTest : public QObject {
     QVERIFY(!custom.date->isEnabled());
     Row("Advanced", "File Timestamp").combo->setCurrentIndex(2);
     QVERIFY(custom.date->isEnabled() && custom.label->isEnabled());
+    Row("Advanced", "File Timestamp").combo->setCurrentIndex(3);  // the scan date needs no custom one
+    QVERIFY(!custom.date->isEnabled());
+    Row("Advanced", "File Timestamp").combo->setCurrentIndex(2);
     Row("Advanced", "File Timestamp").combo->setCurrentIndex(0);
     QVERIFY(!custom.date->isEnabled());
   }

@@ -1,6 +1,7 @@
 // Settings into the controls and back: what the pages show for stored
 // values, and that OK writes every value back unchanged, into memory and
 // into config.ini.
+#include <QLabel>
 #include <QPushButton>
 
 #include <vector>
@@ -41,6 +42,7 @@ const StoredValue kOffDefaults[] = {
     {"Output", "JPG Quality", "42"},
     {"Output", "JPG Chroma", "3"},
     {"Output", "JPG Save As", "2"},
+    {"Output", "Keep Metadata", "0"},
     {"Output", "PNG BPP", "48"},
     {"Output", "PNG Compression", "3"},
     {"Output", "PNG Interlaced", "1"},
@@ -199,6 +201,7 @@ class PreferencesRoundTripTest : public QObject {
         {"Output", "JPG BPP", "8"},
         {"Output", "JPG Quality", "42 at 42"},
         {"Output", "JPG Save As", "Baseline Optimized"},
+        {"Output", "Keep Metadata", "clear"},
         {"Output", "TIFF Compression", "LogLuv"},
         {"Output", "PNG Interlaced", "ticked"},
         {"Transform", "Image Rotation Type", "Advanced"},
@@ -245,6 +248,30 @@ class PreferencesRoundTripTest : public QObject {
     const BuiltRow* backColor = FindPreferencesRow("Watermark", "Back Color");
     QCOMPARE(backColor->combo->count(), 2);
     QCOMPARE(backColor->combo->itemText(0), QString("Black"));
+  }
+
+  // The check box of the scan record and the scan date as the file date,
+  // chosen by hand, reach memory and config.ini.
+  void scanRecordChoicesAreStoredAndSaved() {
+    PreferencesSession session;
+    g_settings.Output.KeepMetadata = 0;
+    g_settings.Advanced.FileTimestamp = 0;
+    QVERIFY(OpenPreferencesOn(kOutputPage));
+    const BuiltRow* keep = FindPreferencesRow("Output", "Keep Metadata");
+    QVERIFY(keep && keep->check && keep->check->isVisible());
+    QCOMPARE(keep->label->text(), QString("Keep Metadata:"));
+    keep->check->setChecked(true);
+    QComboBox* timestamp = FindPreferencesRow("Advanced", "File Timestamp")->combo;
+    QCOMPARE(timestamp->itemText(3), QString("Scan Date"));
+    timestamp->setCurrentIndex(3);
+    ThePreferencesWindow()->OkButton->click();
+    QCOMPARE(int(g_settings.Output.KeepMetadata), 1);
+    QCOMPARE(int(g_settings.Advanced.FileTimestamp), 3);
+    ApplyDefaults(DefaultsVariant::Windowed);
+    g_settings.Output.KeepMetadata = 0;
+    LoadConfig();
+    QCOMPARE(int(g_settings.Output.KeepMetadata), 1);
+    QCOMPARE(int(g_settings.Advanced.FileTimestamp), 3);
   }
 };
 
