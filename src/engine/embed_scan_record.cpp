@@ -12,6 +12,11 @@
 namespace {
 
 std::mutex g_xmpMutex;
+// Exiv2 0.27 is not safe for files written side by side even with the XMP
+// lock: seen, now and then a JPEG of a parallel run left without its XMP
+// block. Writing a record is short beside a conversion, so the files of a
+// run write theirs one at a time.
+std::mutex g_exiv2Mutex;
 
 void LockXmp(void*, bool lock) {
   if (lock) g_xmpMutex.lock();
@@ -121,6 +126,7 @@ void EmbedScanRecord(std::string& jpeg, const ScanRecord& record) {
   // Exiv2 reports every failure by throwing; none may leave this module,
   // and none costs the picture more than its record.
   try {
+    const std::lock_guard lock(g_exiv2Mutex);
     PrepareExiv2();
     auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.data()), long(jpeg.size()));
     if (!image.get() || image->imageType() != Exiv2::ImageType::jpeg) return;
