@@ -156,6 +156,15 @@ class HandOff : public ::testing::Test {
   ProgramRun Convert(const std::vector<std::string>& options = {"-q"}) const {
     return sandbox.Convert(input, out, options);
   }
+  // The arguments of the one decoder run a Base-only pack takes.
+  std::vector<std::string> OnlyDecoderCall() {
+    sandbox.SetEnv("FAKE_CONVERT_PLAN", "3=768x512");
+    WritePack(0x00);
+    EXPECT_EQ(Convert().status, 0);
+    const auto calls = ReadDecoderLog(log);
+    EXPECT_EQ(calls.size(), 1u);
+    return calls.empty() ? std::vector<std::string>{} : calls.front();
+  }
 
   Sandbox sandbox;
   const std::string out = sandbox.Path("out/");
@@ -198,12 +207,7 @@ TEST_F(HandOff, TheFallStartsAtTheLevelTheHeaderRecords) {
 
 TEST_F(HandOff, ImageMagickGetsOnlyNamesOfItsOwnPrivateFolder) {
   sandbox.InstallFakeImageMagick();
-  sandbox.SetEnv("FAKE_CONVERT_PLAN", "3=768x512");
-  WritePack(0x00);
-  ASSERT_EQ(Convert().status, 0);
-  const auto calls = ReadDecoderLog(log);
-  ASSERT_EQ(calls.size(), 1u);
-  const std::vector<std::string>& call = calls[0];
+  const std::vector<std::string> call = OnlyDecoderCall();
   ASSERT_EQ(call.size(), 7u);
   EXPECT_EQ(std::vector<std::string>(call.begin(), call.begin() + 3), (std::vector<std::string>{"-quiet", "-colorspace", "sRGB"}));
   const std::string source = call[3], target = call[6];
@@ -217,15 +221,11 @@ TEST_F(HandOff, ImageMagickGetsOnlyNamesOfItsOwnPrivateFolder) {
 
 TEST_F(HandOff, TheUserDecoderKeepsItsArgumentForm) {
   sandbox.InstallFakeDecoder();
-  sandbox.SetEnv("FAKE_CONVERT_PLAN", "3=768x512");
-  WritePack(0x00);
-  ASSERT_EQ(Convert().status, 0);
-  const auto calls = ReadDecoderLog(log);
-  ASSERT_EQ(calls.size(), 1u);
-  ASSERT_EQ(calls[0].size(), 5u);
-  EXPECT_EQ(calls[0][3], input + "[3]");
-  EXPECT_TRUE(calls[0][4].starts_with(tmp + "velmora-")) << calls[0][4];
-  EXPECT_TRUE(calls[0][4].ends_with("/photo.tga")) << calls[0][4];
+  const std::vector<std::string> call = OnlyDecoderCall();
+  ASSERT_EQ(call.size(), 5u);
+  EXPECT_EQ(call[3], input + "[3]");
+  EXPECT_TRUE(call[4].starts_with(tmp + "velmora-")) << call[4];
+  EXPECT_TRUE(call[4].ends_with("/photo.tga")) << call[4];
 }
 
 TEST_F(HandOff, ADamagedUpperLevelIsConvertedBelowItAndSaid) {

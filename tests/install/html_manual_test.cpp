@@ -77,10 +77,7 @@ TEST_F(HtmlManual, NamesEverySettingOptionWithOrWithoutAValue) { ExpectEverySett
 TEST_F(HtmlManual, ListsEveryKeywordOfAnOption) { ExpectEveryKeywordListed(entries); }
 
 TEST_F(HtmlManual, NamesEveryOptionOfTheHelp) {
-  const Sandbox sandbox;
-  const ProgramRun help = sandbox.Run({"--help"});
-  ASSERT_EQ(help.status, 0);
-  ExpectEveryHelpOptionEntered(entries, ParseHelpOptions(help.out));
+  ExpectEveryHelpOptionEntered(entries, ProgramHelpOptions());
 }
 
 }  // namespace

@@ -64,10 +64,7 @@ TEST_F(ManualPage, NamesEverySettingOptionWithOrWithoutAValue) { ExpectEverySett
 TEST_F(ManualPage, ListsEveryKeywordOfAnOption) { ExpectEveryKeywordListed(entries); }
 
 TEST_F(ManualPage, NamesEveryOptionOfTheHelp) {
-  const Sandbox sandbox;
-  const ProgramRun help = sandbox.Run({"--help"});
-  ASSERT_EQ(help.status, 0);
-  ExpectEveryHelpOptionEntered(entries, ParseHelpOptions(help.out));
+  ExpectEveryHelpOptionEntered(entries, ProgramHelpOptions());
 }
 
 TEST_F(ManualPage, NamesTheProfileSpellings) {

@@ -8,6 +8,7 @@
 #include "app/keywords.h"
 #include "app/setting_table.h"
 #include "app/text_util.h"
+#include "support/sandbox.h"
 
 namespace {
 
@@ -78,4 +79,11 @@ void ExpectEveryHelpOptionEntered(const std::vector<OptionEntry>& entries, const
       else EXPECT_EQ(*after, name.starts_with("--") ? '=' : ' ') << name;
     }
   }
+}
+
+std::vector<HelpOption> ProgramHelpOptions() {
+  const Sandbox sandbox;
+  const ProgramRun help = sandbox.Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  return ParseHelpOptions(help.out);
 }

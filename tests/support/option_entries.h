@@ -27,3 +27,5 @@ void ExpectEveryKeywordListed(const std::vector<OptionEntry>& entries);
 // name with "=" when the help shows one, a short one with its value after a
 // blank.
 void ExpectEveryHelpOptionEntered(const std::vector<OptionEntry>& entries, const std::vector<HelpOption>& help);
+// The options the program's own --help prints.
+std::vector<HelpOption> ProgramHelpOptions();
