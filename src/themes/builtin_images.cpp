@@ -13,6 +13,8 @@ bool PutPicture(const EmbeddedPicture& embedded, const Picture& picture) {
   switch (embedded.set) {
     case EmbeddedSet::Buttons:
       return ButtonImages.Replace(embedded.name, picture);
+    case EmbeddedSet::LargeButtons:
+      return ButtonImages.ReplaceLarge(embedded.name, picture);
     case EmbeddedSet::Icons:
       return MenuIcons.Replace(embedded.name, picture) && ToolbarIcons.Replace(embedded.name, picture);
     case EmbeddedSet::LargeIcons:
@@ -31,7 +33,7 @@ bool EverySlotFilled() {
   for (const ImageSet* set : {&ButtonImages, &MenuIcons, &ToolbarIcons})
     for (const std::string& name : set->Table().names)
       if (set->Find(name).IsEmpty()) return false;
-  for (const ImageSet* set : {&MenuIcons, &ToolbarIcons})
+  for (const ImageSet* set : {&ButtonImages, &MenuIcons, &ToolbarIcons})
     for (const std::string& name : set->Table().names)
       if (set->FindLarge(name).IsEmpty()) return false;
   return !BannerImage.IsEmpty() && !ProgramIcons.empty();

@@ -3,9 +3,9 @@
 // by tools/artwork, which draws them.
 #include <cstddef>
 
-// LargeIcons: the icons at twice their size; ProgramIcon: the program's own
-// icon, named by its size in pixels.
-enum class EmbeddedSet { Buttons, Icons, LargeIcons, ProgramIcon, Banner };
+// LargeButtons and LargeIcons: the pictures at twice their size; ProgramIcon:
+// the program's own icon, named by its size in pixels.
+enum class EmbeddedSet { Buttons, LargeButtons, Icons, LargeIcons, ProgramIcon, Banner };
 
 struct EmbeddedPicture {
   EmbeddedSet set;

@@ -48,9 +48,7 @@ void CollectTargets(ImageSet& set, const std::string& group, int size, const std
     const std::string value = ReadConfigValue(config, group, name);
     if (value.empty()) continue;
     for (const bool large : {false, true}) {
-      const std::string entry = ThemePictureEntryName(value, large ? 2 * size : size);
-      // A picture named by its file has one size only.
-      if (large && entry == ThemePictureEntryName(value, size)) continue;
+      const std::string entry = large ? ThemeLargePictureEntryName(value, size) : ThemePictureEntryName(value, size);
       const auto noted = entrySizes.find(entry);
       if (noted == entrySizes.end() || noted->second <= 0) continue;
       targets[entry].push_back({&set, name, large});
@@ -91,6 +89,14 @@ int ToolbarIconSize(int uiSize) {
 std::string ThemePictureEntryName(const std::string& value, int size) {
   if (AsciiLower(value).find(".png") != std::string::npos) return value;
   return value + "_" + std::to_string(size) + ".png";
+}
+
+std::string ThemeLargePictureEntryName(const std::string& value, int size) {
+  const std::string entry = ThemePictureEntryName(value, size);
+  if (entry != value) return ThemePictureEntryName(value, 2 * size);
+  constexpr std::string_view kPng = ".png";
+  if (!AsciiLower(value).ends_with(kPng)) return "";
+  return value.substr(0, value.size() - kPng.size()) + "@2x" + value.substr(value.size() - kPng.size());
 }
 
 void DiscoverThemes() {

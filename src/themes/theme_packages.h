@@ -20,6 +20,11 @@ std::string ThemePackagePath(const std::string& id);
 int ToolbarIconSize(int uiSize);
 // The entry holding the picture a theme.cfg value names, at an icon size.
 std::string ThemePictureEntryName(const std::string& value, int size);
+// The entry of the same picture at twice the size, for a desktop scaled by 2:
+// the name for twice the icon size, or for a picture named by its file
+// "NAME.png", "NAME@2x.png" (the usual name of such a picture); "" for a file
+// not ending in ".png".
+std::string ThemeLargePictureEntryName(const std::string& value, int size);
 
 // Fills ThemeList from the packages in ThemeFolder().
 void DiscoverThemes();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/settings.h"
 #include "platform/files.h"
@@ -46,11 +47,12 @@ TEST(IconSlotTables, EveryNameHasASlotOfItsOwn) {
 TEST(BuiltInImages, EverySlotHoldsAPictureOfItsSize) {
   FillIconSlotTables();
   ASSERT_TRUE(LoadBuiltInImages());
-  EXPECT_EQ(ButtonImages.Find("Convert").width, 64);
-  EXPECT_EQ(ButtonImages.Find("Convert").height, 64);
-  for (const char* name : {"InFiles", "InFolder"}) {
-    EXPECT_EQ(ButtonImages.Find(name).width, 16) << name;
-    EXPECT_EQ(ButtonImages.Find(name).height, 16) << name;
+  // Each button also drawn at twice its size.
+  for (const auto& [name, pixels] : {std::pair{"Convert", 64}, std::pair{"InFiles", 16}, std::pair{"InFolder", 16}}) {
+    EXPECT_EQ(ButtonImages.Find(name).width, pixels) << name;
+    EXPECT_EQ(ButtonImages.Find(name).height, pixels) << name;
+    EXPECT_EQ(ButtonImages.FindLarge(name).width, 2 * pixels) << name;
+    EXPECT_EQ(ButtonImages.FindLarge(name).height, 2 * pixels) << name;
   }
   std::set<std::vector<uint8_t>> distinct;
   for (const std::string& name : IconSlotTables.menuImages.names) {
@@ -106,6 +108,7 @@ TEST_F(BundledThemeTest, HandDrawnHasEveryPictureAtEveryToolbarSize) {
   std::map<std::string, Picture> builtInIcons;
   for (const std::string& name : IconSlotTables.menuImages.names) builtInIcons[name] = MenuIcons.Find(name);
   const Picture builtInConvert = ButtonImages.Find("Convert");
+  const Picture builtInLargeConvert = ButtonImages.FindLarge("Convert");
 
   for (int uiSize = 0; uiSize <= 4; ++uiSize) {
     g_settings.Interface.UiSize = uiSize;
@@ -125,6 +128,8 @@ TEST_F(BundledThemeTest, HandDrawnHasEveryPictureAtEveryToolbarSize) {
   ASSERT_TRUE(LoadThemeImages(true, false, false));
   EXPECT_EQ(ButtonImages.Find("Convert").width, 64);
   EXPECT_NE(ButtonImages.Find("Convert"), builtInConvert);
+  EXPECT_EQ(ButtonImages.FindLarge("Convert").width, 128);
+  EXPECT_NE(ButtonImages.FindLarge("Convert"), builtInLargeConvert);
   for (const char* name : {"InFiles", "InFolder"}) {
     EXPECT_EQ(ButtonImages.Find(name).width, 16) << name;
     EXPECT_NE(ButtonImages.Find(name), builtInIcons[name]) << name;

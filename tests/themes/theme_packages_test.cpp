@@ -189,7 +189,8 @@ TEST_F(ThemePackagesTest, PicturesOfTwiceTheSizeGoWithTheirPictures) {
                          {"new_64.png", MakePng(8, 8, kBlue)},
                          {"add_16.png", MakePng(2, 2, kRed)},
                          {"add_32.png", MakePng(4, 4, kRed)},
-                         {"exit.png", MakePng(3, 3, kGrey)}});
+                         {"exit.png", MakePng(3, 3, kGrey)},
+                         {"exit@2x.png", MakePng(6, 6, kBlue)}});
   WritePackage("second", {{"theme.cfg", IconsConfig({"New=new", "About=about"})},
                           {"new_16.png", MakePng(2, 2, kGrey)},
                           {"new_32.png", MakePng(4, 4, kGrey)},
@@ -203,8 +204,8 @@ TEST_F(ThemePackagesTest, PicturesOfTwiceTheSizeGoWithTheirPictures) {
     int width;  // of the large picture; 0 for none
     uint32_t colour;
   } first[] = {{&MenuIcons, "New", 4, kGreen},   {&ToolbarIcons, "New", 8, kBlue}, {&MenuIcons, "Add", 4, kRed},
-               {&ToolbarIcons, "Add", 0, 0},      {&MenuIcons, "Exit", 0, 0},      {&ToolbarIcons, "Exit", 0, 0},
-               {&MenuIcons, "About", 32, 0},      {&ButtonImages, "Convert", 0, 0}};
+               {&ToolbarIcons, "Add", 0, 0},      {&MenuIcons, "Exit", 6, kBlue},  {&ToolbarIcons, "Exit", 6, kBlue},
+               {&MenuIcons, "About", 32, 0},      {&ButtonImages, "Convert", 128, 0}};
   for (const auto& c : first) {
     EXPECT_EQ(c.set->FindLarge(c.name).width, c.width) << c.name;
     if (c.colour) {
@@ -281,6 +282,12 @@ TEST(ThemeNaming, EntryNamesAndToolbarSizes) {
   EXPECT_EQ(ThemePictureEntryName("icons/new", 64), "icons/new_64.png");
   EXPECT_EQ(ThemePictureEntryName("new.PNG", 32), "new.PNG");
   EXPECT_EQ(ThemePictureEntryName("a.png.old", 32), "a.png.old");
+  // Twice the size: the next size's name, or a file's "@2x" companion.
+  EXPECT_EQ(ThemeLargePictureEntryName("new", 16), "new_32.png");
+  EXPECT_EQ(ThemeLargePictureEntryName("icons/new", 32), "icons/new_64.png");
+  EXPECT_EQ(ThemeLargePictureEntryName("convert_button.png", 16), "convert_button@2x.png");
+  EXPECT_EQ(ThemeLargePictureEntryName("Go.PNG", 16), "Go@2x.PNG");
+  EXPECT_EQ(ThemeLargePictureEntryName("a.png.old", 16), "");
   const std::map<int, int> sizes = {{0, 16}, {1, 24}, {2, 32}, {3, 48}, {4, 64}, {5, 16}, {9, 16}, {-1, 16}};
   for (const auto& [uiSize, pixels] : sizes) EXPECT_EQ(ToolbarIconSize(uiSize), pixels) << uiSize;
 }

@@ -12,8 +12,9 @@ inline constexpr int kBannerHeight = 40;
 
 // The pictogram of a command at `pixels` square; false for an unknown name.
 bool DrawIcon(const std::string& name, cairo_t* cr, const Style& style, int pixels);
-// The large Convert button picture, kConvertButtonSize square.
-void DrawConvertButton(cairo_t* cr, const Style& style);
+// The large Convert button picture, `pixels` square: kConvertButtonSize, or
+// twice it for a desktop scaled by 2.
+void DrawConvertButton(cairo_t* cr, const Style& style, int pixels);
 // The About window's banner with the product title, in the clean look.
 void DrawBanner(cairo_t* cr);
 // The program's icon for the desktop, `pixels` square.

@@ -15,6 +15,7 @@ constexpr int kLargeIconSize = 2 * kSmallIconSize;
 // The program's icon in the window's title bar and the task switcher.
 constexpr int kWindowIconSizes[] = {16, 32, 48, 64, 128};
 constexpr const char* kConvertButtonEntry = "convert_button.png";
+constexpr const char* kLargeConvertButtonEntry = "convert_button@2x.png";
 constexpr const char* kLineEnd = "\r\n";
 
 bool RenderIcon(const std::string& name, const Style& style, int pixels, std::string& png) {
@@ -23,11 +24,14 @@ bool RenderIcon(const std::string& name, const Style& style, int pixels, std::st
   return rendered && known;
 }
 
-bool RenderButton(const std::string& name, const Style& style, std::string& png) {
-  if (name == "Convert")
-    return RenderPng(kConvertButtonSize, kConvertButtonSize, [&](cairo_t* cr) { DrawConvertButton(cr, style); }, png);
+// `scale` 2 draws the picture for a desktop scaled by 2.
+bool RenderButton(const std::string& name, const Style& style, int scale, std::string& png) {
+  if (name == "Convert") {
+    const int pixels = scale * kConvertButtonSize;
+    return RenderPng(pixels, pixels, [&](cairo_t* cr) { DrawConvertButton(cr, style, pixels); }, png);
+  }
   // The other buttons show the pictograms of the same commands.
-  return RenderIcon(name, style, kSmallIconSize, png);
+  return RenderIcon(name, style, scale * kSmallIconSize, png);
 }
 
 bool RenderProgramIcon(int pixels, std::string& png) {
@@ -50,10 +54,11 @@ std::string HandDrawnConfig() {
 bool MakeBuiltInSet(std::vector<BuiltInPicture>& pictures) {
   pictures.clear();
   const Style& style = CleanStyle();
-  for (const std::string& name : IconSlotTables.mainButtons.names) {
-    BuiltInPicture& picture = pictures.emplace_back(BuiltInPicture{"Buttons", name, ""});
-    if (!RenderButton(name, style, picture.png)) return false;
-  }
+  for (const auto& [set, scale] : {std::pair{"Buttons", 1}, std::pair{"LargeButtons", 2}})
+    for (const std::string& name : IconSlotTables.mainButtons.names) {
+      BuiltInPicture& picture = pictures.emplace_back(BuiltInPicture{set, name, ""});
+      if (!RenderButton(name, style, scale, picture.png)) return false;
+    }
   for (const auto& [set, pixels] : {std::pair{"Icons", kSmallIconSize}, std::pair{"LargeIcons", kLargeIconSize}})
     for (const std::string& name : IconSlotTables.menuImages.names) {
       BuiltInPicture& picture = pictures.emplace_back(BuiltInPicture{set, name, ""});
@@ -80,8 +85,10 @@ bool MakeHandDrawnPackage(std::vector<PackageFile>& files) {
   files.clear();
   const Style& style = HandDrawnStyle();
   files.push_back({"theme.cfg", HandDrawnConfig()});
-  PackageFile& button = files.emplace_back(PackageFile{kConvertButtonEntry, ""});
-  if (!RenderButton("Convert", style, button.data)) return false;
+  for (const auto& [entry, scale] : {std::pair{kConvertButtonEntry, 1}, std::pair{kLargeConvertButtonEntry, 2}}) {
+    PackageFile& button = files.emplace_back(PackageFile{entry, ""});
+    if (!RenderButton("Convert", style, scale, button.data)) return false;
+  }
   // The "InFiles" and "InFolder" buttons use the 16-pixel icons of the same
   // name, so the icons cover them.
   for (const std::string& name : IconSlotTables.menuImages.names) {

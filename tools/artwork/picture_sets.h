@@ -5,7 +5,7 @@
 
 // A picture of the program's built-in set.
 struct BuiltInPicture {
-  std::string set;  // "Buttons", "Icons", "LargeIcons", "ProgramIcon" or "Banner"
+  std::string set;  // "Buttons", "LargeButtons", "Icons", "LargeIcons", "ProgramIcon" or "Banner"
   std::string name;
   std::string png;
 };
