@@ -1,12 +1,11 @@
 #include "engine/image_pack.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstring>
-#include <utility>
 #include <string_view>
+#include <utility>
+
+#include "platform/files.h"
 
 namespace {
 constexpr std::string_view kSignature = "PCD_IPI";
@@ -32,24 +31,11 @@ namespace {
 // The first bytes of a regular file, up to and including the attribute
 // byte, and its size; nothing for anything else.
 std::optional<std::pair<std::string, int64_t>> HeaderBytes(const std::string& path) {
-  // Not blocking on a FIFO or a device that merely carries the name.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return std::nullopt;
-  }
+  const RegularFile file(path);
+  if (!file.IsOpen()) return std::nullopt;
   std::string bytes(size_t(kImagePackAttributesOffset + 1), '\0');
-  size_t length = 0;
-  while (length < bytes.size()) {
-    const ssize_t got = pread(fd, bytes.data() + length, bytes.size() - length, off_t(length));
-    if (got <= 0) break;
-    length += size_t(got);
-  }
-  close(fd);
-  bytes.resize(length);
-  return std::pair{bytes, int64_t(info.st_size)};
+  bytes.resize(size_t(std::max<int64_t>(file.ReadAt(0, bytes.data(), bytes.size()), 0)));
+  return std::pair{bytes, file.Size()};
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include "engine/photocd_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <vector>
 
 #include "engine/image_pack.h"
 #include "engine/photo_ycc.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -86,40 +82,24 @@ Bitmap DecodePart(const uint8_t* bytes, const PartLayout& part, Turn turn) {
   return bitmap;
 }
 
-struct FileHandle {
-  int fd;
-  ~FileHandle() {
-    if (fd >= 0) close(fd);
-  }
-};
-
 // All `length` bytes from `offset`, or false (a file that ended early).
-bool ReadExactly(int fd, uint8_t* into, size_t length, int64_t offset) {
-  size_t done = 0;
-  while (done < length) {
-    const ssize_t got = pread(fd, into + done, length - done, off_t(offset + int64_t(done)));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    done += size_t(got);
-  }
-  return true;
+bool ReadExactly(const RegularFile& file, uint8_t* into, size_t length, int64_t offset) {
+  return file.ReadAt(offset, into, length) == int64_t(length);
 }
 
 }  // namespace
 
 Bitmap ReadImagePackBase(const std::string& path, BaseScale scale) {
-  // Not blocking on a FIFO or a device that merely carries the name.
-  const FileHandle file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-  struct stat info {};
-  if (file.fd < 0 || fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  const RegularFile file(path);
+  if (!file.IsOpen()) return nullptr;
   std::array<uint8_t, kImagePackAttributesOffset + 1> head;
-  if (!ReadExactly(file.fd, head.data(), head.size(), 0)) return nullptr;
-  const auto header = ParseImagePackHeader(head.data(), head.size(), int64_t(info.st_size));
+  if (!ReadExactly(file, head.data(), head.size(), 0)) return nullptr;
+  const auto header = ParseImagePackHeader(head.data(), head.size(), file.Size());
   const PartLayout part = LayoutOf(scale);
-  if (!header || !HoldsPart(int64_t(info.st_size), part)) return nullptr;
-  // A file cut short since fstat fails here, not in the decoding.
+  if (!header || !HoldsPart(file.Size(), part)) return nullptr;
+  // A file cut short since it was opened fails here, not in the decoding.
   std::vector<uint8_t> bytes(PartBytes(part));
-  if (!ReadExactly(file.fd, bytes.data(), bytes.size(), part.offset)) return nullptr;
+  if (!ReadExactly(file, bytes.data(), bytes.size(), part.offset)) return nullptr;
   return DecodePart(bytes.data(), part, TurnOf(header->rotation));
 }
 

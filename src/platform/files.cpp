@@ -9,24 +9,33 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-// A descriptor closed when it goes out of scope.
-class OpenDescriptor {
- public:
-  explicit OpenDescriptor(int fd) : fd_(fd) {}
-  ~OpenDescriptor() {
-    if (fd_ >= 0) close(fd_);
+RegularFile::RegularFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return;
   }
-  OpenDescriptor(const OpenDescriptor&) = delete;
-  OpenDescriptor& operator=(const OpenDescriptor&) = delete;
-  int Get() const { return fd_; }
+  fd_ = fd;
+  size_ = int64_t(info.st_size);
+}
 
- private:
-  int fd_;
-};
+RegularFile::~RegularFile() {
+  if (fd_ >= 0) close(fd_);
+}
 
-}  // namespace
+int64_t RegularFile::ReadAt(int64_t offset, void* into, size_t length) const {
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t got = pread(fd_, static_cast<char*>(into) + done, length - done, off_t(offset + int64_t(done)));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && done == 0) return -1;
+    if (got <= 0) break;
+    done += size_t(got);
+  }
+  return int64_t(done);
+}
 
 int64_t FileSize(const std::string& path) {
   struct stat info {};
@@ -55,20 +64,15 @@ bool IsNonEmptyFile(const std::string& path) {
 }
 
 bool ReadWholeRegularFile(const std::string& path, size_t maxBytes, std::string& content) {
-  // Opened without blocking, so a FIFO with no writer is refused by fstat
-  // below instead of holding the caller.
-  const OpenDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  struct stat info {};
-  if (file.Get() < 0 || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  if (uint64_t(info.st_size) > maxBytes) return false;
+  const RegularFile file(path);
+  if (!file.IsOpen() || uint64_t(file.Size()) > maxBytes) return false;
   std::string bytes;
-  bytes.reserve(size_t(info.st_size));
+  bytes.reserve(size_t(file.Size()));
   char buffer[65536];
   for (;;) {
-    const ssize_t got = read(file.Get(), buffer, sizeof buffer);
+    const int64_t got = file.ReadAt(int64_t(bytes.size()), buffer, sizeof buffer);
     if (got == 0) break;
-    if (got < 0 && errno == EINTR) continue;
-    // A file that grew past the bound since fstat is refused all the same.
+    // A file that grew past the bound since it was opened is refused all the same.
     if (got < 0 || bytes.size() + size_t(got) > maxBytes) return false;
     bytes.append(buffer, size_t(got));
   }

@@ -11,6 +11,28 @@ bool IsFolder(const std::string& path);
 bool IsRegularFile(const std::string& path);
 // A regular file with at least one byte in it.
 bool IsNonEmptyFile(const std::string& path);
+// A regular file open for reading, closed when it goes out of scope. It is
+// opened without blocking, so a FIFO or a device that merely carries the name
+// is refused instead of holding the caller.
+class RegularFile {
+ public:
+  explicit RegularFile(const std::string& path);
+  ~RegularFile();
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+  // Opened, and a regular file.
+  bool IsOpen() const { return fd_ >= 0; }
+  // The size when it was opened.
+  int64_t Size() const { return size_; }
+  // Up to `length` bytes from `offset`, as pread reads them but past
+  // interruptions and short reads: the bytes read before the end of the file
+  // or an error, -1 when an error came before any byte.
+  int64_t ReadAt(int64_t offset, void* into, size_t length) const;
+
+ private:
+  int fd_ = -1;
+  int64_t size_ = 0;
+};
 // The whole content of a regular file of at most maxBytes bytes. False, with
 // content untouched, for anything else: no file, a folder, a device, a FIFO
 // (never waited on), a larger file, or a read error.
