@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
 #include "platform/files.h"
 
@@ -26,36 +25,18 @@ std::optional<ImagePackHeader> ParseImagePackHeader(const uint8_t* bytes, size_t
   return header;
 }
 
-namespace {
-
-// The first bytes of a regular file, up to and including the attribute
-// byte, and its size; nothing for anything else.
-std::optional<std::pair<std::string, int64_t>> HeaderBytes(const std::string& path) {
+ImagePackStart ReadImagePackStart(const std::string& path) {
   const RegularFile file(path);
-  if (!file.IsOpen()) return std::nullopt;
-  std::string bytes(size_t(kImagePackAttributesOffset + 1), '\0');
-  bytes.resize(size_t(std::max<int64_t>(file.ReadAt(0, bytes.data(), bytes.size()), 0)));
-  return std::pair{bytes, file.Size()};
-}
-
-}  // namespace
-
-std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path) {
-  const auto header = HeaderBytes(path);
-  if (!header) return std::nullopt;
-  return ParseImagePackHeader(reinterpret_cast<const uint8_t*>(header->first.data()), header->first.size(),
-                              header->second);
-}
-
-std::string ReadImagePackHeaderBytes(const std::string& path) {
-  auto header = HeaderBytes(path);
-  return header ? std::move(header->first) : std::string();
+  if (!file.IsOpen()) return {};
+  ImagePackStart start{std::string(size_t(kImagePackAttributesOffset + 1), '\0'), file.Size()};
+  start.bytes.resize(size_t(std::max<int64_t>(file.ReadAt(0, start.bytes.data(), start.bytes.size()), 0)));
+  return start;
 }
 
 bool HasImagePackSignature(const std::string& path) {
-  const auto header = HeaderBytes(path);
-  return header && header->first.size() >= size_t(kImagePackSignatureOffset) + kSignature.size() &&
-         header->first.compare(size_t(kImagePackSignatureOffset), kSignature.size(), kSignature) == 0;
+  const std::string bytes = ReadImagePackStart(path).bytes;
+  return bytes.size() >= size_t(kImagePackSignatureOffset) + kSignature.size() &&
+         bytes.compare(size_t(kImagePackSignatureOffset), kSignature.size(), kSignature) == 0;
 }
 
 int DecoderIndexOf(PackLevel level) { return 3 + int(level); }

@@ -26,18 +26,23 @@ inline constexpr int64_t kBaseImageEnd = kBaseImageOffset + int64_t(kBaseWidth) 
 // A file no longer than this has no room for anything above Base.
 inline constexpr int64_t kLargestBaseOnlyFile = 788480;
 
-// The header of a file that carries the "PCD_IPI" signature and is long
-// enough to hold the Base picture; nothing for any other file.
-std::optional<ImagePackHeader> ReadImagePackHeader(const std::string& path);
+// A file's first bytes, up to and including the attribute byte (all of a
+// shorter file), and its size: what the header and the scan's record are
+// read from.
+struct ImagePackStart {
+  std::string bytes;
+  int64_t fileSize = 0;
+  const uint8_t* Data() const { return reinterpret_cast<const uint8_t*>(bytes.data()); }
+};
+// Empty for anything but a regular file.
+ImagePackStart ReadImagePackStart(const std::string& path);
 // Whether the file carries the "PCD_IPI" signature, whatever its length:
 // what tells an image pack, even a damaged one, from a contact sheet or
 // another file named .pcd.
 bool HasImagePackSignature(const std::string& path);
-// The file's first bytes, up to and including the attribute byte (all of a
-// shorter file); empty for anything but a regular file.
-std::string ReadImagePackHeaderBytes(const std::string& path);
-// The header from the file's first bytes (at least up to the attributes) and
-// its size; for readers that have the bytes already.
+// The header of a file that carries the "PCD_IPI" signature and is long
+// enough to hold the Base picture, from its first bytes (at least up to the
+// attributes) and its size; nothing for any other file.
 std::optional<ImagePackHeader> ParseImagePackHeader(const uint8_t* bytes, size_t length, int64_t fileSize);
 // The decoder's resolution index of a level: Base 3, 4Base 4, 16Base 5.
 int DecoderIndexOf(PackLevel level);

@@ -14,7 +14,7 @@
 enum class BaseScale { Base, Quarter, Sixteenth };
 
 // A 24-bit bitmap of the part asked for; nullptr for a file that is not an
-// image pack (see ReadImagePackHeader), is too short for the part, or is not
+// image pack (see ParseImagePackHeader), is too short for the part, or is not
 // a regular file. Reads the header and that part, nothing else.
 Bitmap ReadImagePackBase(const std::string& path, BaseScale scale);
 // The same from the whole file in memory.

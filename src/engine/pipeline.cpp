@@ -146,10 +146,12 @@ int ReloadIndex(unsigned width, unsigned height) {
 ConversionResult ConvertFile(const ConversionPlan& plan, const FileJob& job) {
   const std::string& input = job.input;
   ConversionResult result;
-  // From the input itself: the decoder's intermediate file carries none.
-  result.scanRecord = ReadScanRecord(input);
+  // The header and the scan's record from the input itself: the decoder's
+  // intermediate file carries neither.
+  const ImagePackStart start = ReadImagePackStart(input);
+  result.scanRecord = ParseScanRecord(start.Data(), start.bytes.size());
+  const std::optional<ImagePackHeader> header = ParseImagePackHeader(start.Data(), start.bytes.size(), start.fileSize);
   const DecoderHandOff handOff(input, plan.workFolder);
-  const std::optional<ImagePackHeader> header = ReadImagePackHeader(input);
   const Decoded decoded = DecodeWithFallingIndex(handOff, HighestIndex(header, handOff));
   if (!decoded.run.fault.empty()) {
     result.problem = decoded.run.fault;

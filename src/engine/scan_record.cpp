@@ -177,8 +177,8 @@ ScanRecord ParseScanRecord(const uint8_t* bytes, size_t length) {
 }
 
 ScanRecord ReadScanRecord(const std::string& path) {
-  const std::string bytes = ReadImagePackHeaderBytes(path);
-  return ParseScanRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  const ImagePackStart start = ReadImagePackStart(path);
+  return ParseScanRecord(start.Data(), start.bytes.size());
 }
 
 std::string MediumText(const ScanRecord& record) { return record.medium ? kMedia[*record.medium] : ""; }
