@@ -35,27 +35,10 @@ void PrepareExiv2() {
   });
 }
 
-// A moment on the local wall clock, and how far that clock is from UTC.
-struct LocalMoment {
-  struct tm fields;
-  int64_t offset;  // seconds east of UTC
-};
-
-LocalMoment LocalMomentOf(int64_t utc) {
-  const int64_t local = LocalDateFromTime(time_t(utc));
-  return {CalendarOfLocalDate(local), local - utc};
-}
-
-std::string DateTimeText(const LocalMoment& moment, char dateSeparator, char beforeTime) {
-  const struct tm& f = moment.fields;
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d%c%02d%c%02d%c%02d:%02d:%02d", f.tm_year + 1900, dateSeparator,
-                f.tm_mon + 1, dateSeparator, f.tm_mday, beforeTime, f.tm_hour, f.tm_min, f.tm_sec);
-  return text;
-}
-
-// "+02:00", "-04:00"
-std::string OffsetText(int64_t offset) {
+// How far the local wall clock was from UTC at that moment, as "+02:00"
+// or "-04:00".
+std::string OffsetText(int64_t utc) {
+  const int64_t offset = LocalDateFromTime(time_t(utc)) - utc;
   const int64_t minutes = (offset < 0 ? -offset : offset) / 60;
   char text[16];
   std::snprintf(text, sizeof text, "%c%02d:%02d", offset < 0 ? '-' : '+', int(minutes / 60), int(minutes % 60));
@@ -65,17 +48,15 @@ std::string OffsetText(int64_t offset) {
 // ISO 8601 with the offset, as XMP dates are written.
 std::string XmpDate(const std::optional<int64_t>& utc) {
   if (!utc) return "";
-  const LocalMoment moment = LocalMomentOf(*utc);
-  return DateTimeText(moment, '-', 'T') + OffsetText(moment.offset);
+  return LocalDateTimeText(*utc, '-', 'T') + OffsetText(*utc);
 }
 
 // The scanner took the picture: it is the camera of the EXIF block. The
 // pixels are saved upright, whatever the pack recorded.
 void AddExif(Exiv2::ExifData& exif, const ScanRecord& record) {
   if (record.scanned) {
-    const LocalMoment moment = LocalMomentOf(*record.scanned);
-    exif["Exif.Photo.DateTimeDigitized"] = DateTimeText(moment, ':', ' ');
-    exif["Exif.Photo.OffsetTimeDigitized"] = OffsetText(moment.offset);
+    exif["Exif.Photo.DateTimeDigitized"] = LocalDateTimeText(*record.scanned, ':', ' ');
+    exif["Exif.Photo.OffsetTimeDigitized"] = OffsetText(*record.scanned);
   }
   if (!record.scannerVendor.empty()) exif["Exif.Image.Make"] = record.scannerVendor;
   if (!record.scannerProduct.empty()) exif["Exif.Image.Model"] = record.scannerProduct;

@@ -102,16 +102,7 @@ bool RecordsAScan(const ScanRecord& record) {
   return !IsEmpty(scan);
 }
 
-// Seconds since 1970 as "yyyy-mm-dd hh:ii:ss" on the local wall clock.
-std::string LocalDateText(int64_t utc) {
-  const struct tm fields = CalendarOfLocalDate(LocalDateFromTime(time_t(utc)));
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", fields.tm_year + 1900, fields.tm_mon + 1,
-                fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
-  return text;
-}
-
-std::string DateText(const std::optional<int64_t>& date) { return date ? LocalDateText(*date) : ""; }
+std::string DateText(const std::optional<int64_t>& date) { return date ? LocalDateTimeText(*date, '-', ' ') : ""; }
 
 struct Line {
   const char* label;
@@ -195,6 +186,14 @@ std::string ScanDescription(const ScanRecord& record) {
   const char* name = FilmNameOf(*record.film);
   const std::string film = name ? name : "film number " + std::to_string(*record.film);
   return medium.empty() ? film : medium + ", " + film;
+}
+
+std::string LocalDateTimeText(int64_t utc, char dateSeparator, char beforeTime) {
+  const struct tm f = CalendarOfLocalDate(LocalDateFromTime(time_t(utc)));
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d%c%02d%c%02d%c%02d:%02d:%02d", f.tm_year + 1900, dateSeparator, f.tm_mon + 1,
+                dateSeparator, f.tm_mday, beforeTime, f.tm_hour, f.tm_min, f.tm_sec);
+  return text;
 }
 
 std::optional<int64_t> LocalScanDate(const ScanRecord& record) {

@@ -45,6 +45,10 @@ std::string FilmText(const ScanRecord& record);
 // The medium and the film in words, for a picture's description; "" when
 // neither is recorded.
 std::string ScanDescription(const ScanRecord& record);
+// Seconds since 1970 (UTC) on the local wall clock, as
+// "yyyy-mm-dd hh:ii:ss" with these two separators: '-' and ' ' for people,
+// ':' and ' ' for EXIF, '-' and 'T' for XMP.
+std::string LocalDateTimeText(int64_t utc, char dateSeparator, char beforeTime);
 // The scan date as the local date value of the program's other dates.
 std::optional<int64_t> LocalScanDate(const ScanRecord& record);
 // One "Label: value" line per recorded field, for the console's debug
