@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/image_pack.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/run_files.h"
@@ -24,7 +25,8 @@ int64_t FreeBytes(const std::string& folder) {
 // Bytes of an uncompressed 24-bit TGA at a resolution index (0 is Base).
 int64_t IntermediateBytes(int index) {
   const int64_t baseShift = index == 0 ? 0 : index - 3;
-  const int64_t pixels = baseShift >= 0 ? (int64_t(768 * 512) << (2 * baseShift)) : (int64_t(768 * 512) >> (-2 * baseShift));
+  const int64_t basePixels = int64_t(kBaseWidth) * kBaseHeight;
+  const int64_t pixels = baseShift >= 0 ? basePixels << (2 * baseShift) : basePixels >> (-2 * baseShift);
   return pixels * 3 + 18;
 }
 
