@@ -21,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 
+from pictures import SYSTEM, check_same_picture, pixel, size
 from timing import run_timed
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -29,7 +30,6 @@ VELMORA = os.path.join(BUILD, "src", "velmora")
 RUNS = int(sys.argv[1]) if len(sys.argv) > 1 else 5
 FILES = 100
 CORES = os.cpu_count() or 1
-SYSTEM = {"PATH": "/usr/bin:/bin"}
 JPEG_SETTINGS = "-quality 95 -sampling-factor 1x1 -define jpeg:optimize-coding=false"
 
 
@@ -59,21 +59,11 @@ def check_outputs(ours, theirs):
     lowest = float("inf")
     for name in names[:5]:
         a, b = os.path.join(ours, name), os.path.join(theirs, name)
-        size = subprocess.run(["identify", "-format", "%w %h", a], capture_output=True, text=True, check=True,
-                              env=SYSTEM).stdout
-        if size != "768 512":
-            sys.exit(f"{a}: {size}")
-        top = subprocess.run(["convert", a, "-crop", "1x1+384+20", "-depth", "8", "txt:-"], capture_output=True,
-                             text=True, check=True, env=SYSTEM).stdout
-        bottom = subprocess.run(["convert", a, "-crop", "1x1+384+490", "-depth", "8", "txt:-"],
-                                capture_output=True, text=True, check=True, env=SYSTEM).stdout
-        if top.split()[-1] == bottom.split()[-1]:
+        if size(a) != (768, 512):
+            sys.exit(f"{a}: {size(a)}")
+        if pixel(a, 384, 20) == pixel(a, 384, 490):
             sys.exit(f"{a}: top and bottom alike")
-        psnr = subprocess.run(["compare", "-metric", "PSNR", a, b, "null:"], capture_output=True, text=True,
-                              env=SYSTEM).stderr.split()[0]
-        if psnr != "inf" and float(psnr) < 35:
-            sys.exit(f"{a}: PSNR {psnr} dB against {b}")
-        lowest = min(lowest, float(psnr))
+        lowest = min(lowest, float(check_same_picture(a, b)))
     print(f"  outputs checked: {FILES} files of 768 x 512 each side, the right way up; "
           f"PSNR between the sides at least {lowest} dB")
 

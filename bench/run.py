@@ -20,13 +20,13 @@ sides find ImageMagick in /usr/bin only.
 Run by hand after a build: bench/run.py [runs]
 """
 import os
-import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 
+from pictures import SYSTEM_PATH, check_same_picture, pixel, size
 from timing import run_timed
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -36,28 +36,16 @@ FAKE = os.path.join(BUILD, "tests", "fake_convert")
 SAMPLE = os.path.join(TOP, "samples", "sample.pcd")
 RUNS = int(sys.argv[1]) if len(sys.argv) > 1 else 21
 JPEG_SETTINGS = ["-quality", "95", "-sampling-factor", "1x1", "-define", "jpeg:optimize-coding=false"]
-SYSTEM_PATH = "/usr/bin:/bin"
-
-
-def pixel(jpeg, x, y):
-    """(r, g, b) of one pixel, read by ImageMagick."""
-    text = subprocess.run(["convert", jpeg, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
-                          capture_output=True, text=True, check=True, env={"PATH": SYSTEM_PATH}).stdout
-    return tuple(int(v) for v in re.search(r"\((\d+),(\d+),(\d+)", text).groups())
 
 
 def check_output(jpeg, reference, width, height, top_is, bottom_is):
     """The output has the size, its top and bottom look as expected, and it is the reference's picture."""
-    size = subprocess.run(["identify", "-format", "%w %h", jpeg], capture_output=True, text=True, check=True,
-                          env={"PATH": SYSTEM_PATH}).stdout.split()
-    if [int(v) for v in size] != [width, height]:
-        sys.exit(f"{jpeg}: {size[0]} x {size[1]}, expected {width} x {height}")
+    found = size(jpeg)
+    if found != (width, height):
+        sys.exit(f"{jpeg}: {found[0]} x {found[1]}, expected {width} x {height}")
     if not top_is(pixel(jpeg, width // 2, 4)) or not bottom_is(pixel(jpeg, width // 2, height - 5)):
         sys.exit(f"{jpeg}: not the right way up")
-    psnr = subprocess.run(["compare", "-metric", "PSNR", jpeg, reference, "null:"], capture_output=True,
-                          text=True, env={"PATH": SYSTEM_PATH}).stderr.split()[0]
-    if psnr != "inf" and float(psnr) < 35:
-        sys.exit(f"{jpeg}: PSNR {psnr} dB against {reference}")
+    psnr = check_same_picture(jpeg, reference)
     print(f"  outputs checked: {width} x {height}, the right way up, PSNR {psnr} dB between the two sides")
 
 

@@ -12,12 +12,13 @@ resident memory of a run. The target is a 256-pixel thumbnail in at most 50 ms.
 Run by hand after a build: bench/thumbnail.py [runs]
 """
 import os
-import re
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+from pictures import pixel
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.environ.get("VELMORA_BUILD_DIR", os.path.join(TOP, "build"))
@@ -26,13 +27,6 @@ SAMPLE = os.path.join(TOP, "samples", "sample.pcd")
 RUNS = int(sys.argv[1]) if len(sys.argv) > 1 else 101
 SIZES = {128: (128, 85), 256: (256, 171), 512: (512, 341), 1024: (1024, 683)}
 TARGET_SIZE, TARGET_MS = 256, 50.0
-
-
-def pixel(png, x, y):
-    """(r, g, b) of one pixel, read by ImageMagick."""
-    text = subprocess.run(["convert", png, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
-                          capture_output=True, text=True, check=True).stdout
-    return tuple(int(v) for v in re.search(r"\((\d+),(\d+),(\d+)", text).groups())
 
 
 def check(png, width, height):
